@@ -14,9 +14,9 @@
 namespace purr::tools {
 namespace {
 
-/// Clear pixels round a glyph, inside its rectangle and again outside: room for three mip-map levels.
+/// Clear pixels round a glyph, inside its rectangle and again outside, so that mip-maps do not bleed.
 constexpr int kMargin = 2;
-/// Kerning below this many ems cannot be seen, and would treble the size of the file.
+/// Kerning below this many ems cannot be seen and would only lengthen the file.
 constexpr double kLeastKerning = 0.012;
 
 /// A recipe with its lengths in pixels of one scale.
@@ -28,12 +28,14 @@ struct Style {
         em(recipe.at("glyphSize").get<double>() / scale),
         letterSpacing(recipe.at("letterSpacing").get<double>() / scale),
         wordSpacing(recipe.at("wordSpacing").get<double>() / scale),
-        outlineWidth(recipe.at("outlineWidth").get<double>() / scale) {
+        outlineWidth(recipe.at("outlineWidth").get<double>() / scale),
+        standIns(recipe.value("standIns", nlohmann::json::object())) {
     if (!pango_color_parse(&outlineColor, recipe.at("outlineColor").get<std::string>().c_str())) {
       throw std::runtime_error("outlineColor is not a colour");
     }
     for (const auto& range : recipe.at("characters")) {
-      for (unsigned code = range.at(0); code <= range.at(1).get<unsigned>(); ++code) characters += code;
+      for (char32_t code = range.at(0).get<unsigned>(); code <= range.at(1).get<unsigned>(); ++code)
+        characters += code;
     }
   }
 
@@ -44,6 +46,7 @@ struct Style {
   double letterSpacing;
   double wordSpacing;
   double outlineWidth;
+  std::map<std::string, std::string> standIns;
   PangoColor outlineColor{};
   std::u32string characters;
 };
@@ -124,6 +127,9 @@ void describeKerning(pugi::xml_node font, Typeface& typeface, const Style& style
 Sheet build(const std::filesystem::path& recipeFile, int scale) {
   const Style style(nlohmann::json::parse(readFile(recipeFile)), scale);
   Typeface typeface(style.family, style.weight);
+  for (const auto& [character, standIn] : style.standIns) {
+    typeface.substitute(g_utf8_get_char(character.c_str()), g_utf8_get_char(standIn.c_str()));
+  }
 
   std::vector<Bitmap> glyphs;
   for (const char32_t character : style.characters) glyphs.push_back(drawGlyph(typeface, character, style));

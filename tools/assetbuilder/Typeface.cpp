@@ -72,8 +72,9 @@ void Typeface::layOut(std::u32string_view text) {
   constexpr std::size_t kLongestSequence = 6;
   std::string utf8;
   for (const char32_t character : text) {
+    const char32_t drawn = _standIns.contains(character) ? _standIns.at(character) : character;
     std::array<char, kLongestSequence> bytes{};
-    utf8.append(bytes.data(), g_unichar_to_utf8(character, bytes.data()));
+    utf8.append(bytes.data(), g_unichar_to_utf8(drawn, bytes.data()));
   }
   pango_layout_set_text(_layout.get(), utf8.c_str(), -1);
 }

@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ class Typeface {
   /// Throws when no font of that family is installed.
   Typeface(const std::string& family, int weight);
 
+  /// From now on, `character` is drawn and measured as `standIn`.
+  void substitute(char32_t character, char32_t standIn) { _standIns[character] = standIn; }
+
   [[nodiscard]] bool has(char32_t character);
   /// How far the text moves the pen, kerning included.
   [[nodiscard]] double advance(std::u32string_view text);
@@ -36,6 +40,7 @@ class Typeface {
   Handle<PangoFontMap, g_object_unref> _fontMap;
   Handle<PangoContext, g_object_unref> _context;
   Handle<PangoLayout, g_object_unref> _layout;
+  std::map<char32_t, char32_t> _standIns;
 };
 
 }  // namespace purr::tools
