@@ -1,0 +1,154 @@
+#include "server/AccountHandlers.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+#include "server/Refusal.h"
+#include "server/Replies.h"
+
+namespace purr::server::handlers {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::size_t kGuestPasswordBytes = 24;
+constexpr std::size_t kResetPasswordBytes = 6;
+constexpr std::size_t kMinPasswordLength = 6;
+constexpr std::size_t kMaxNameLength = 32;
+constexpr std::size_t kMaxEmailLength = 254;
+
+bool isOneLine(std::string_view text, std::size_t maxLength) {
+  return text.size() <= maxLength &&
+         std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
+}
+
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+/// The scoreboards' sentinel, and every name that a guest may be given.
+bool isReserved(const std::string& username) {
+  constexpr std::string_view kGuest = "guest";
+  const std::string name = lowerCase(username);
+  const bool guestLike = name.starts_with(kGuest) && name.size() > kGuest.size() &&
+                         name.find_first_not_of("0123456789", kGuest.size()) == std::string::npos;
+  return guestLike || name == lowerCase(Scoreboards::kSentinel);
+}
+
+struct Registration {
+  std::string username;
+  std::string password;
+  std::string email;
+  std::string displayName;
+};
+
+// Each of these texts mentions the password, so that a slip in the form does not log the guest out.
+Registration readRegistration(Call& call) {
+  Registration form{.username = call.body.text("usernameRegister"),
+                    .password = call.body.text("password"),
+                    .email = call.body.text("email"),
+                    .displayName = call.body.textOrEmpty("nameDisplay")};
+  if (form.username.find_first_not_of(' ') == std::string::npos ||
+      !isOneLine(form.username, kMaxNameLength) || !isOneLine(form.displayName, kMaxNameLength)) {
+    throw Refusal(fmt::format("Your password needs a username of 1 to {} characters.", kMaxNameLength));
+  }
+  if (form.password.size() < kMinPasswordLength) {
+    throw Refusal(fmt::format("Password must be at least {} characters.", kMinPasswordLength));
+  }
+  if (form.email.empty() || !isOneLine(form.email, kMaxEmailLength)) {
+    throw Refusal("We need a valid email in case you forget your password.");
+  }
+  if (isReserved(form.username) || call.accounts.findByName(form.username)) {
+    throw Refusal("That username is already taken. If it is yours, use its password.");
+  }
+  return form;
+}
+
+json loggedIn(const Call& call, const Account& account, const std::string& sessionId) {
+  json reply = replies::profile(account, call.now);
+  reply["sessionID"] = sessionId;
+  return reply;
+}
+
+}  // namespace
+
+Account sessionAccount(Call& call) {
+  const auto account = call.accounts.findBySession(call.body.textOrEmpty("sessionId"));
+  const std::string username = call.body.textOrEmpty("username");
+  // A request built while the registration was under way still carries the guest's name.
+  if (!account || (username != account->username && username != account->guestName()) ||
+      (call.body.has("docId") && call.body.text("docId") != account->docId())) {
+    throw Refusal("Session Id not valid.");
+  }
+  return *account;
+}
+
+json createGuest(Call& call) {
+  Account account = call.accounts.create();
+  const std::string password = secrets::randomToken(kGuestPasswordBytes);
+  account.passwordHash = secrets::hashToken(password);
+  call.accounts.save(account);
+
+  json reply = loggedIn(call, account, call.accounts.openSession(account));
+  reply["passwordGuest"] = password;
+  return reply;
+}
+
+json registerUser(Call& call) {
+  const bool fromGuest = call.body.flag("fFromGuest");
+  const Registration form = readRegistration(call);
+  Account account = fromGuest ? sessionAccount(call) : call.accounts.create();
+  if (!account.guest) throw Refusal("This account is already registered.");
+
+  call.scoreboards.rename(account.username, form.username);
+  account.guest = false;
+  account.username = form.username;
+  account.email = form.email;
+  account.displayName = form.displayName;
+  account.passwordHash = secrets::hashPassword(form.password, call.config.hashCost);
+  if (fromGuest) account.coins += rules::kRegistrationCoins;
+  call.accounts.save(account);
+  return loggedIn(call, account,
+                  fromGuest ? call.body.text("sessionId") : call.accounts.openSession(account));
+}
+
+json authenticate(Call& call) {
+  const auto account = call.accounts.findByName(call.body.textOrEmpty("username"));
+  const std::string password = call.body.textOrEmpty("password");
+  if (!account || !secrets::matchesHash(password, account->passwordHash)) {
+    throw Refusal("Username/Password did not match.");
+  }
+  json reply = loggedIn(call, *account, call.accounts.openSession(*account));
+  if (account->guest) reply["passwordGuest"] = password;
+  return reply;
+}
+
+json resetPassword(Call& call) {
+  auto account = call.accounts.findByName(call.body.text("userName"));
+  if (!account || account->guest) throw Refusal("No registered player has that username.");
+  if (!call.config.sendMail) throw Refusal("This server cannot send email.");
+
+  const std::string password = secrets::randomToken(kResetPasswordBytes);
+  account->passwordHash = secrets::hashPassword(password, call.config.hashCost);
+  call.accounts.save(*account);
+  // If the mail cannot be written this throws, and the old password stands.
+  call.config.sendMail(
+      fmt::format("To: {}\nSubject: Your Purrvana password\n\nUsername: {}\nNew password: {}\n\n",
+                  account->email, account->username, password));
+  return {{"success", true}};
+}
+
+json userData(Call& call, Account& account) {
+  return replies::profile(account, call.now);
+}
+
+json logout(Call& call, Account& /*account*/) {
+  call.accounts.closeSession(call.body.text("sessionId"));
+  return json::object();
+}
+
+}  // namespace purr::server::handlers

@@ -1,0 +1,88 @@
+#include "server/ApiServer.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "server/AccountHandlers.h"
+#include "server/GameCode.h"
+#include "server/Refusal.h"
+#include "server/ScoreHandlers.h"
+
+namespace purr::server {
+namespace {
+
+using nlohmann::json;
+using Handler = json (*)(Call&);
+
+enum Status {
+  kOk = 200,
+  kBadRequest = 400,
+  kUnauthorized = 401,
+  kNotFound = 404,
+  kTooLarge = 413,
+  kFailed = 500
+};
+
+Handler route(std::string_view path) {
+  if (path == fmt::format("/code/{}", kGameCodeName)) return runGameCode;
+  if (path == "/user/reset-password") return handlers::resetPassword;
+  if (path == "/scoreboard/top") return handlers::topScores;
+  // A board keeps one score for each player, so the ranked one is also the last.
+  if (path == "/scoreboard/ranking" || path == "/scoreboard/last") return handlers::userScore;
+  return nullptr;
+}
+
+ApiResponse respond(Status status, const json& body) {
+  return {status, body.dump(-1, ' ', false, json::error_handler_t::replace)};
+}
+
+ApiResponse fault(Status status, std::string_view details) {
+  constexpr int kAppErrorBase = 1'000;
+  return respond(
+      status,
+      {{"app42Fault",
+        {{"httpErrorCode", status}, {"appErrorCode", kAppErrorBase + status}, {"details", details}}}});
+}
+
+}  // namespace
+
+ApiServer::ApiServer(ServerConfig config, Dealer& dealer)
+    : _config(std::move(config)), _dealer(dealer), _database(_config.databaseFile) {}
+
+ApiResponse ApiServer::handle(const ApiRequest& request) {
+  if (request.body.size() > kMaxBodyBytes) return fault(kTooLarge, "The request is too large.");
+  if (!isSigned(request)) return fault(kUnauthorized, "The request is not signed by this game.");
+  const Handler handler = route(request.path);
+  if (handler == nullptr) return fault(kNotFound, "The server has no such service.");
+  const json envelope = json::parse(request.body, nullptr, false);
+  if (!envelope.contains("body") || !envelope["body"].is_object()) {
+    return fault(kBadRequest, "The request is not a JSON call.");
+  }
+
+  const std::scoped_lock lock(_mutex);
+  try {
+    json reply;
+    _database.transact([&] {
+      Call call{Fields(envelope["body"]), _config.clock(), _config, _accounts, _scoreboards, _dealer};
+      reply = handler(call);
+    });
+    return respond(kOk, reply);
+  } catch (const Refusal& refusal) {
+    // The game's own refusals are replies of its code; only the other services fail the call.
+    if (handler == runGameCode) return respond(kOk, {{"error", refusal.what()}});
+    return fault(kBadRequest, refusal.what());
+  } catch (const json::exception&) {
+    // Its text may quote the stored account, so it is not passed on.
+    return fault(kFailed, "The server cannot read this account.");
+  } catch (const std::exception& error) {
+    return fault(kFailed, fmt::format("The server failed: {}.", error.what()));
+  }
+}
+
+bool ApiServer::isSigned(const ApiRequest& request) const {
+  return request.appKey == _config.appKey &&
+         secrets::equal(request.signature,
+                        secrets::sign(_config.secretKey, request.path + '\n' + request.body));
+}
+
+}  // namespace purr::server

@@ -1,0 +1,60 @@
+#include "server/GameCode.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+#include "server/AccountHandlers.h"
+#include "server/CardHandlers.h"
+#include "server/Message.h"
+#include "server/Refusal.h"
+#include "server/RewardHandlers.h"
+
+namespace purr::server {
+namespace {
+
+using nlohmann::json;
+
+/// Runs a handler on the account behind the session, and keeps what it changed.
+json asPlayer(Call& call, json (*handler)(Call&, Account&)) {
+  Account account = handlers::sessionAccount(call);
+  // The client forgets the game's id at a registration, so it may be absent, but never another's.
+  if (call.body.has("docIdGame") && call.body.text("docIdGame") != account.gameDocId()) {
+    throw Refusal("That game belongs to another player.");
+  }
+  json reply = handler(call, account);
+  call.accounts.save(account);
+  return reply;
+}
+
+}  // namespace
+
+json runGameCode(Call& call) {
+  constexpr int kAny = std::numeric_limits<int>::max();
+  if (call.body.has("card") && call.body.whole("card", 0, kAny) != rules::kCardKind) {
+    throw Refusal("There is no such kind of card.");
+  }
+  switch (static_cast<Message>(call.body.whole("msg", 0, kAny))) {
+    // clang-format off
+    case Message::GameInfo:        return handlers::gameInfo(call);
+    case Message::CreateGuest:     return handlers::createGuest(call);
+    case Message::RegisterUser:    return handlers::registerUser(call);
+    case Message::Authenticate:    return handlers::authenticate(call);
+    case Message::UserData:        return asPlayer(call, handlers::userData);
+    case Message::Logout:          return asPlayer(call, handlers::logout);
+    case Message::EnterGame:       return asPlayer(call, handlers::enterGame);
+    case Message::EnterTournament: return asPlayer(call, handlers::enterTournament);
+    case Message::BuyCard:         return asPlayer(call, handlers::buyCard);
+    case Message::GameChoice:      return asPlayer(call, handlers::gameChoice);
+    case Message::CollectCard:     return asPlayer(call, handlers::collectCard);
+    case Message::CollectCheevo:   return asPlayer(call, handlers::collectAchievement);
+    case Message::BankCollect:     return asPlayer(call, handlers::collectBank);
+    case Message::BankUpgrade:     return asPlayer(call, handlers::upgradeBank);
+    case Message::CoinPromo:       return asPlayer(call, handlers::takePromotion);
+    case Message::VerifyPurchase:  return asPlayer(call, handlers::verifyPurchase);
+      // clang-format on
+  }
+  throw Refusal("The server does not know that request.");
+}
+
+}  // namespace purr::server

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "server/ApiServer.h"
+#include "server/AssetFolder.h"
+#include "server/RandomDealer.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace purr::server {
+
+/// Serves the backend and the assets over HTTP on the loopback interface for as long as it lives.
+class LocalHost {
+ public:
+  struct Options {
+    std::filesystem::path assetDirectory;
+    /// 0 takes any free port.
+    int port = 0;
+    /// Without one, every run deals different cards.
+    std::optional<std::uint64_t> seed{};
+  };
+
+  /// Returns once requests are being answered. Throws one clear line if the port or database cannot be had.
+  LocalHost(ServerConfig config, const Options& options);
+  ~LocalHost();
+
+  [[nodiscard]] int port() const { return _port; }
+  /// The addresses, none with a trailing slash.
+  [[nodiscard]] std::string url() const;
+  [[nodiscard]] std::string apiUrl() const { return url() + "/api"; }
+  [[nodiscard]] std::string assetUrl() const { return url() + "/assets"; }
+
+ private:
+  void addRoutes();
+  void bind(int port);
+
+  RandomDealer _dealer;
+  ApiServer _api;
+  AssetFolder _assets;
+  std::unique_ptr<httplib::Server> _http;
+  int _port = 0;
+  std::thread _listener;
+};
+
+}  // namespace purr::server
