@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <map>
 #include <set>
 
 #include "assetbuilder/Atlas.h"
 #include "assetbuilder/BitmapFont.h"
+#include "assetbuilder/CatRig.h"
 #include "assetbuilder/Files.h"
 #include "assetbuilder/Png.h"
 
@@ -61,10 +63,25 @@ Job designedJob(const fs::path& source, const fs::path& target) {
           }};
 }
 
-Sheet buildAtlas(const fs::path& folder, const Paths& members, int scale, const std::string& imageName) {
+// Most frames of an idle loop repeat an earlier pose, and drawing is the slow part.
+void addCat(Atlas& atlas, const fs::path& catFile, const fs::path& rigDir) {
+  std::map<std::string, std::string> nameOfPose;
+  for (const PosedFrame& frame : poseCat(catFile, rigDir)) {
+    const auto [first, isNew] = nameOfPose.emplace(frame.svg, frame.name);
+    if (isNew) {
+      atlas.add(frame.name, SvgPicture(frame.svg, catFile));
+    } else {
+      atlas.addCopy(frame.name, first->second);
+    }
+  }
+}
+
+Sheet buildAtlas(const fs::path& folder, const Paths& members, const fs::path& rigDir, int scale,
+                 const std::string& imageName) {
   Atlas atlas(folder, scale);
   for (const fs::path& member : members) {
     if (member.extension() == ".svg") atlas.add(member.stem(), SvgPicture(readFile(member), member));
+    if (member.extension() == ".cat") addCat(atlas, member, rigDir);
   }
   return atlas.finish(imageName);
 }
@@ -90,7 +107,7 @@ Job atlasJob(const fs::path& sourceDir, const fs::path& name, int scale) {
   }
 
   return {inputs, outputs, [=] {
-            const Sheet sheet = buildAtlas(folder, members, scale, imageName);
+            const Sheet sheet = buildAtlas(folder, members, sourceDir / "rig", scale, imageName);
             Contents contents(outputs.size(), sheet.png);
             contents.front() = sheet.xml;
             return contents;

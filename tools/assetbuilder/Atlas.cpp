@@ -16,6 +16,11 @@ void Atlas::add(const std::string& name, const SvgPicture& picture) {
   _pictures.push_back(whole.cropped(kept));
 }
 
+void Atlas::addCopy(const std::string& name, const std::string& original) {
+  if (_regions.contains(name)) throw SourceError(_origin, "has two regions named " + name);
+  _regions[name] = _regions.at(original);
+}
+
 Sheet Atlas::finish(const std::string& imageName) const {
   const Packing packing = pack(_pictures, {}, _origin);
 

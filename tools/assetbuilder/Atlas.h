@@ -17,6 +17,9 @@ class Atlas {
   Atlas(std::filesystem::path origin, int scale);
 
   void add(const std::string& name, const SvgPicture& picture);
+
+  /// Adds a region that shows the same pixels as one added before.
+  void addCopy(const std::string& name, const std::string& original);
   /// The atlas's files, with the regions in name order; the map calls the image `imageName`.
   [[nodiscard]] Sheet finish(const std::string& imageName) const;
 
