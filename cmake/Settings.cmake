@@ -1,0 +1,29 @@
+# The settings of the build. The game has no configuration file.
+
+set(PURRVANA_BACKEND_URL "" CACHE STRING "Backend address; empty: the game runs its own")
+set(PURRVANA_ASSET_URL "" CACHE STRING "Asset host, no trailing slash; empty: the backend's /assets")
+set(PURRVANA_DEBUG_ASSET_URL "" CACHE STRING "Asset host used with PURRVANA_DEBUG; empty: the same")
+set(PURRVANA_REVIEW_URL "https://example.com/purrvana" CACHE STRING "This game's store page")
+set(PURRVANA_PROMO_URL "https://example.com/tollbrook" CACHE STRING "The promoted game's store page")
+set(PURRVANA_PROMO_ICON_URL "" CACHE STRING
+  "The promoted game's icon, {} standing for its size folder; empty: the asset host's copy")
+
+option(PURRVANA_DEBUG "Master switch of the debug switches below" OFF)
+option(PURRVANA_DEBUG_MULTIPLE_GUEST "Create guests beyond the device's limit" OFF)
+option(PURRVANA_DEBUG_TOUCH_BOUNDS "Draw enlarged touch areas" OFF)
+option(PURRVANA_DEBUG_TOURNEY_BUTTON "Offer a button that joins a tournament" OFF)
+option(PURRVANA_DEBUG_SKIP_JS "Skip the web page bridge's set-up" OFF)
+
+# A key that was not given is made up at the first configuration and kept in the cache.
+function(purrvana_key name bytes help)
+  if(NOT ${name})
+    file(READ /dev/urandom key LIMIT ${bytes} HEX)
+    set(${name} ${key} CACHE STRING ${help} FORCE)
+  endif()
+endfunction()
+purrvana_key(PURRVANA_APP_KEY 32 "Backend application key, 64 hexadecimal digits")
+purrvana_key(PURRVANA_SECRET_KEY 32 "Backend secret key, 64 hexadecimal digits")
+purrvana_key(PURRVANA_STORE_PUBLIC_KEY 196 "The store listing's public key, 392 characters")
+
+set(PURRVANA_ASSET_DIR ${PROJECT_SOURCE_DIR}/build/assets)
+configure_file(cmake/BuildSettings.h.in generated/BuildSettings.h @ONLY ESCAPE_QUOTES)

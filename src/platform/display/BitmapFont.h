@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/display/TextBlock.h"
+#include "platform/display/TextFormat.h"
+#include "platform/render/Texture.h"
+
+namespace purr {
+
+/// A font whose glyphs are regions of one texture.
+class BitmapFont {
+ public:
+  /// `description` is the XML of a ".fnt" file. Throws when it is broken or does not fit `page`.
+  BitmapFont(const Texture& page, std::string_view description);
+
+  /// Makes text fields that name `name` use `font`, in place of an earlier one, while the app runs.
+  static void install(const std::string& name, std::shared_ptr<const BitmapFont> font);
+  /// Null when no font was installed under that name.
+  [[nodiscard]] static std::shared_ptr<const BitmapFont> find(const std::string& name);
+
+  /// Sets UTF-8 text in lines. A character that the font lacks shows as "?".
+  [[nodiscard]] std::unique_ptr<TextBlock> set(std::string_view text, const TextFormat& format,
+                                               double wrapWidth) const;
+
+ private:
+  struct Glyph {
+    Texture texture;
+    Point offset;
+    double advance = 0;
+  };
+
+  [[nodiscard]] const Glyph& glyph(char32_t character) const;
+  /// How far the pen moves from the character at `index` to the next.
+  [[nodiscard]] double advance(std::u32string_view line, std::size_t index) const;
+  [[nodiscard]] double widthOf(std::u32string_view line) const;
+
+  std::unordered_map<char32_t, Glyph> _glyphs;
+  std::map<std::pair<char32_t, char32_t>, double> _kerning;
+  double _size = 0;
+  double _lineHeight = 0;
+};
+
+}  // namespace purr

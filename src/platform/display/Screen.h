@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/display/Stage.h"
+#include "platform/render/Bitmap.h"
+
+namespace purr {
+
+/// The two stages, with the drawing of both and the routing of touches, mouse and wheel to them.
+/// The app's is `service<Screen>()`. All points are on the stage.
+class Screen final : public Owner {
+ public:
+  Screen(int stageWidth, int stageHeight);
+
+  /// Gives the running app its screen.
+  static Screen& open(int stageWidth, int stageHeight);
+
+  [[nodiscard]] Stage& gpuStage() const { return *_gpu; }
+  [[nodiscard]] Stage& nativeStage() const { return *_native; }
+
+  /// By how much a window of that many pixels magnifies the stage, which shows whole at its top left.
+  [[nodiscard]] double scaleFor(int width, int height) const;
+  /// Whether anything that shows has changed since the last `draw`.
+  [[nodiscard]] bool needsDrawing() const;
+  /// Draws both stages into a window of that many pixels.
+  void draw(int width, int height);
+  /// What a window of the stage's size would show.
+  [[nodiscard]] Bitmap capture();
+
+  /// The topmost object that a new touch there would begin on; null when there is none.
+  [[nodiscard]] DisplayObject* hitTest(Point point) const;
+  /// Reports a touch to the object it began on and to those above that, as far as they are still on stage.
+  void touch(int id, TouchPhase phase, Point position);
+  void cancelTouches();
+  /// Cancels a touch for everything below `claimant`.
+  void claimTouch(int id, const DisplayObject& claimant);
+  /// The mouse rests there, or has left the window. True when it should show as a hand.
+  bool hover(std::optional<Point> position);
+  void wheel(Point position, double notches);
+
+ private:
+  struct ActiveTouch {
+    /// From its target up to the stage.
+    std::vector<Weak<DisplayObject>> chain;
+    Point position;
+  };
+
+  void paint(Painter& painter, double scale);
+  static void report(std::vector<Weak<DisplayObject>> chain, const Touch& touch);
+
+  Ref<Stage> _gpu;
+  Ref<Stage> _native;
+  std::map<int, ActiveTouch> _touches;
+  Weak<DisplayObject> _hovered;
+  unsigned _textureChangesDrawn = 0;
+};
+
+}  // namespace purr

@@ -1,0 +1,16 @@
+// Compiled in, so that a test program behaves the same however it is started.
+extern "C" {
+
+/// What the GL driver and the desktop's libraries keep until exit. Our own leaks still fail a test.
+const char* __lsan_default_suppressions() {
+  return "leak:libEGL_mesa\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\nleak:libfontconfig\n";
+}
+
+const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+
+const char* __ubsan_default_options() {
+  return "print_stacktrace=1";
+}
+}
