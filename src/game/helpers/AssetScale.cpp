@@ -1,0 +1,36 @@
+#include "game/helpers/AssetScale.h"
+
+#include "platform/core/Context.h"
+
+namespace purr::game {
+
+namespace {
+
+constexpr double kWidthForHalfSize = 800;
+constexpr double kWidthForFullSize = 1800;
+
+struct ChosenScale {
+  int value = 1;
+};
+
+}  // namespace
+
+void AssetScale::init(const Rect& viewport) {
+  int scale = 1;
+  if (viewport.width < kWidthForHalfSize) {
+    scale = 4;
+  } else if (viewport.width < kWidthForFullSize) {
+    scale = 2;
+  }
+  appState<ChosenScale>().value = scale;
+}
+
+double AssetScale::scale() {
+  return appState<ChosenScale>().value;
+}
+
+std::string AssetScale::stfolder() {
+  return "assets" + std::to_string(appState<ChosenScale>().value);
+}
+
+}  // namespace purr::game
