@@ -38,7 +38,8 @@ class CatRigTest : public testing::Test {
   }
 
   static Rect drawnBounds(const PosedFrame& frame) {
-    return SvgPicture(frame.svg, frame.name).render(1).visibleBounds();
+    const Rect withRim = SvgPicture(frame.svg, frame.name).render(1).visibleBounds();
+    return {withRim.x + 1, withRim.y + 1, withRim.width - 2, withRim.height - 2};
   }
 
   fs::path _dir;
