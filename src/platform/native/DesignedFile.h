@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/display/Pressable.h"
+#include "platform/native/TextInput.h"
+
+namespace purr {
+
+class Design;
+
+/// A drawing with named parts, made from an SVG file: a form or an animated logo. It measures its page.
+/// Call `load`, then scale and show it on `loaded`; its picture follows within a few frames.
+class DesignedFile : public Container {
+ public:
+  /// Fetches the file through `service<Transport>()`. One of the two signals follows, on a later frame.
+  void load(const std::string& url);
+  /// The same for a file that is at hand.
+  void loadText(std::string svg, const std::string& name);
+
+  /// Makes the group of that id clickable, and gives it. Throws when the file has none.
+  [[nodiscard]] Pressable& button(const std::string& id);
+  /// The editable field of that id. Throws when the file has none.
+  [[nodiscard]] TextInput& input(const std::string& id) const;
+
+  [[nodiscard]] Rect localBounds() const override { return _page; }
+
+  Signal<> loaded;
+  /// With a text that names the file. It has been logged.
+  Signal<const std::string&> failed;
+
+ protected:
+  void paint(Painter& painter, const Brush& brush) override;
+  /// The whole page stops touches.
+  [[nodiscard]] DisplayObject* hitLocal(Point local) override;
+
+ private:
+  void build(std::shared_ptr<const Design> design);
+  void fail(const std::string& reason);
+  void sharpen();
+
+  std::string _fileName;
+  std::shared_ptr<const Design> _design;
+  Rect _page;
+  std::vector<Weak<Container>> _layers;
+  double _windowScale = 1;
+  double _pictureScale = 0;
+  int _layersDue = 0;
+};
+
+}  // namespace purr

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Geometry.h"
+#include "platform/render/Bitmap.h"
+
+using RsvgHandle = struct _RsvgHandle;
+
+namespace purr {
+
+/// A parsed SVG document. It loads nothing from disk or network. One thread at a time may use it.
+class Svg {
+ public:
+  /// Throws when `text` is no SVG, or gives no size.
+  explicit Svg(std::string_view text);
+
+  [[nodiscard]] const Rect& page() const { return _page; }
+  /// What the element of that id inks on the page; empty when there is none.
+  [[nodiscard]] Rect boundsOf(const std::string& id) const;
+  /// `area` of the page stretched over that many pixels, with the given elements only or else all.
+  [[nodiscard]] Bitmap render(const Rect& area, int width, int height,
+                              const std::vector<std::string>& ids = {}) const;
+
+ private:
+  std::unique_ptr<RsvgHandle, void (*)(void*)> _handle;
+  Rect _page;
+};
+
+/// An SVG's page stretched over that many pixels. Throws when it is broken. Any thread may.
+[[nodiscard]] Bitmap rasterizeSvg(std::string_view text, int width, int height);
+
+}  // namespace purr
