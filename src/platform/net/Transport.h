@@ -20,6 +20,8 @@ struct HttpResponse {
   int status = 0;
   std::string body;
   std::string fault;
+  /// The fault was that the server could not prove who it is.
+  bool untrusted = false;
 
   [[nodiscard]] bool ok() const { return status == 200; }
 };
