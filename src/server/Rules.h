@@ -36,17 +36,17 @@ struct CatRule {
   int marblesMiddle;
 };
 inline constexpr std::array<CatRule, 11> kCats{{
-    {"Empty", 0, 5'270, 5'600},
+    {"Empty", 0, 5'298, 5'600},
     {"Tabby Cat", 0.05, 2'200, 2'200},
     {"Black Cat", 0.1, 1'200, 1'200},
     {"Siamese Cat", 0.15, 600, 500},
     {"Cool Cat", 0.25, 280, 250},
-    {"Dapper Cat", 0.5, 130, 110},
-    {"Fire Cat", 1, 60, 50},
-    {"Angel Cat", 2, 30, 20},
-    {"Rainbow Cat", 8, 75, 6},
+    {"Dapper Cat", 0.5, 110, 110},
+    {"Fire Cat", 1, 50, 50},
+    {"Angel Cat", 2, 20, 20},
+    {"Rainbow Cat", 8, 94, 6},
     {"Galactic Cat", 0, 130, 60},
-    {"Golden Cat", 10, 25, 4},
+    {"Golden Cat", 10, 18, 4},
 }};
 
 /// The lowest bet that plays on each background.
@@ -62,8 +62,8 @@ struct BonusRule {
 inline constexpr std::array<BonusRule, 10> kBonusSteps{{
     {5, 3, 1, 0.5},
     {4, 2, 1.5, 0.5},
-    {5, 2, 2, 1},
-    {4, 2, 8, 1},
+    {5, 3, 2, 1},
+    {4, 1, 8.5, 0.25},
     {5, 2, 9, 1},
     {3, 1, 12, 2},
     {4, 2, 15, 5},
