@@ -1,0 +1,125 @@
+#include "Player.h"
+
+namespace purr::test {
+namespace {
+
+using AccountTest = ServerTest;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST_F(AccountTest, AGuestLogsBackInWithItsPasswordAfterALogout) {
+  const Json guest = player.login;
+  EXPECT_TRUE(guest["fGuest"].boolean());
+  EXPECT_FALSE(guest.has("fStarterBought"));
+  EXPECT_EQ(player.send(Message::UserData)["coin"].number(), 5000);
+
+  player.send(Message::Logout);
+  EXPECT_THAT(player.send(Message::UserData), IsRefused("Session Id not valid"));
+  EXPECT_THAT(player.authenticate(guest["username"], "guessed"), IsRefused("Password did not match"));
+  EXPECT_THAT(player.authenticate(guest["username"], Json()), IsRefused("Password did not match"));
+  EXPECT_THAT(player.authenticate("nobody", "guessed"), IsRefused("Password did not match"));
+
+  EXPECT_EQ(player.authenticate(guest["username"], guest["passwordGuest"])["docId"], guest["docId"]);
+  EXPECT_FALSE(player.enter().has("error"));
+}
+
+TEST_F(AccountTest, RegisteringKeepsAGuestsProgressAndPaysOnce) {
+  const Json guest = player.login;
+  server.deal({Cat::Empty, Cat::Fire});
+  player.play(100);
+  server.deal({});
+  player.buy(300);
+  const Json collectUnderWay = player.body(Message::CollectCard);
+
+  const Json user = player.registerAs("tom");
+  EXPECT_EQ(user["coin"].number(), 5000 - 300 + 2000);
+  EXPECT_FALSE(user["fGuest"].boolean());
+  EXPECT_FALSE(user.has("passwordGuest"));
+  EXPECT_EQ(server.ask(collectUnderWay)["cardsCollected"].integer(), 2);
+  EXPECT_THAT(player.registerAs("tom2"), IsRefused("already registered"));
+
+  const auto ranking = server.handle(
+      TestServer::signedRequest("/scoreboard/top", R"({"body":{"board":"alltime0","offset":0,"max":9}})"));
+  EXPECT_THAT(ranking.body, AllOf(HasSubstr("tom"), Not(HasSubstr("guest"))));
+  EXPECT_THAT(server.player().passwordHash, testing::StartsWith("$argon2"));
+  EXPECT_THAT(player.authenticate("tom", guest["passwordGuest"]), IsRefused("Password did not match"));
+  EXPECT_EQ(player.authenticate("Tom", "whiskers")["docId"], guest["docId"]);
+}
+
+TEST_F(AccountTest, RegisteringFromTheStartScreenMakesANewAccount) {
+  const Json guest = player.login;
+  player.send(Message::Logout);
+  const Json user = player.registerAs("robert'); DROP TABLE accounts;", "whiskers", false);
+  EXPECT_NE(user["docId"], guest["docId"]);
+  EXPECT_EQ(user["coin"].number(), 5000);
+  EXPECT_EQ(player.send(Message::UserData)["username"], user["username"]);
+}
+
+TEST_F(AccountTest, ARefusedRegistrationMentionsThePasswordSoThatTheGuestStaysIn) {
+  server.addUser("tom", "whiskers");
+  for (const std::string name :
+       {"tom", "TOM", "loser", "guest99", "", "  ", "a\nb", "123456789012345678901234567890123"}) {
+    EXPECT_THAT(player.registerAs(name), IsRefused("password")) << name;
+  }
+  EXPECT_THAT(player.registerAs("felix", "short"), IsRefused("Password"));
+  EXPECT_TRUE(server.player().guest);
+  EXPECT_EQ(server.coins(), 5000);
+}
+
+TEST_F(AccountTest, ASessionOpensOnlyItsOwnAccount) {
+  Player other(server);
+  for (const Json& session : {other.login["sessionID"], Json("made up"), Json()}) {
+    EXPECT_THAT(player.send(Message::CoinPromo, {{"bit", 0}, {"sessionId", session}}),
+                IsRefused("Session Id not valid"));
+    EXPECT_TRUE(player.send(Message::GameInfo, {{"sessionId", session}}).has("cats"));
+  }
+  EXPECT_THAT(player.send(Message::UserData, {{"username", other.login["username"]}}), IsRefused("Session"));
+  EXPECT_THAT(player.send(Message::UserData, {{"docId", other.login["docId"]}}), IsRefused("Session"));
+  EXPECT_THAT(player.send(Message::EnterGame, {{"docIdGame", other.enter()["docIdGame"]}}), IsRefused("another"));
+}
+
+TEST_F(AccountTest, AResetMailsANewPasswordAndRetiresTheOld) {
+  const auto reset = [this](const Json& name) {
+    const Json call = Json::object({{"body", Json::object({{"userName", name}})}});
+    return server.handle(TestServer::signedRequest("/user/reset-password", call.dump()));
+  };
+  server.addUser("tom", "whiskers");
+  EXPECT_EQ(reset("").status, 400);
+  EXPECT_EQ(reset(player.login["username"]).status, 400);
+  const auto response = reset("tom");
+
+  ASSERT_EQ(server.outbox().size(), 1U);
+  const std::string mail = server.outbox()[0];
+  const std::string password = mail.substr(mail.rfind(' ') + 1, 12);
+  EXPECT_THAT(mail, HasSubstr("To: tom@example.com"));
+  EXPECT_THAT(response.body, Not(HasSubstr(password)));
+  EXPECT_THAT(player.authenticate("tom", "whiskers"), IsRefused("Password did not match"));
+  EXPECT_TRUE(player.authenticate("tom", password).has("sessionID"));
+}
+
+TEST_F(AccountTest, ACallThatIsForgedOrMalformedFailsAndChangesNothing) {
+  const auto good = TestServer::gameRequest(player.body(Message::CoinPromo, {{"bit", 0}}));
+  const auto other = TestServer::gameRequest(player.body(Message::CoinPromo, {{"bit", 1}}));
+  const std::vector<std::pair<server::ApiRequest, int>> cases{
+      {{good.path, good.appKey, "", good.body}, 401},
+      {{good.path, good.appKey, other.signature, good.body}, 401},
+      {{good.path, "another app", good.signature, good.body}, 401},
+      {{"/scoreboard/top", good.appKey, good.signature, good.body}, 401},
+      {TestServer::signedRequest("/code/other", good.body), 404},
+      {TestServer::signedRequest(good.path, good.body + std::string(20'000, ' ')), 413},
+      {TestServer::signedRequest(good.path, "{\xff"), 400},
+      {TestServer::signedRequest(good.path, R"({"body":[12]})"), 400},
+      {TestServer::signedRequest(good.path, std::string(8'000, '[') + std::string(8'000, ']')), 400},
+  };
+  for (const auto& [request, status] : cases) {
+    const auto response = server.handle(request);
+    EXPECT_EQ(response.status, status) << response.body;
+    EXPECT_TRUE(Json::parse(response.body).value_or(Json())["app42Fault"]["details"].text());
+  }
+  EXPECT_THAT(player.send(static_cast<Message>(14)), IsRefused("does not know"));
+  EXPECT_THAT(player.send(Message::EnterGame, {{"card", 1}}), IsRefused("kind of card"));
+  EXPECT_EQ(server.coins(), 5000);
+}
+
+}  // namespace
+}  // namespace purr::test
