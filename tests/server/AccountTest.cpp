@@ -75,7 +75,8 @@ TEST_F(AccountTest, ASessionOpensOnlyItsOwnAccount) {
   }
   EXPECT_THAT(player.send(Message::UserData, {{"username", other.login["username"]}}), IsRefused("Session"));
   EXPECT_THAT(player.send(Message::UserData, {{"docId", other.login["docId"]}}), IsRefused("Session"));
-  EXPECT_THAT(player.send(Message::EnterGame, {{"docIdGame", other.enter()["docIdGame"]}}), IsRefused("another"));
+  EXPECT_THAT(player.send(Message::EnterGame, {{"docIdGame", other.enter()["docIdGame"]}}),
+              IsRefused("another"));
 }
 
 TEST_F(AccountTest, AResetMailsANewPasswordAndRetiresTheOld) {

@@ -36,7 +36,8 @@ TEST_F(CardTest, ACardPaysEachSpaceRoundedUpThenTriplesMatches) {
 }
 
 TEST_F(CardTest, BadBetsAndRepeatsChangeNothing) {
-  for (const Json& bet : {Json(-100), Json(0), Json(99), Json(100.5), Json(5001), Json(1e300), Json("100"), Json()}) {
+  for (const Json& bet :
+       {Json(-100), Json(0), Json(99), Json(100.5), Json(5001), Json(1e300), Json("100"), Json()}) {
     EXPECT_TRUE(player.send(Message::BuyCard, {{"price", bet}}).has("error")) << bet.dump();
   }
   EXPECT_THAT(player.collect(), IsRefused("no card"));

@@ -85,7 +85,8 @@ TEST_F(HostingTest, AnAccountAndItsOpenCardSurviveARestartOnTheSamePort) {
   EXPECT_EQ(player.enter()["cardCurrent"], card);
   EXPECT_EQ(player.enter()["coin"].number(), 4700);
 
-  const auto oversized = post(port, TestServer::signedRequest("/scoreboard/top", std::string(1'000'000, ' ')));
+  const auto oversized =
+      post(port, TestServer::signedRequest("/scoreboard/top", std::string(1'000'000, ' ')));
   ASSERT_TRUE(oversized);
   EXPECT_THAT(oversized->body, HasSubstr("too large"));
 }
@@ -134,8 +135,9 @@ TEST_F(HostingTest, OnlyPlainFilesInsideTheAssetFolderAreServed) {
   const auto sound = client.Get("/assets/sounds/meow.mp3");
   ASSERT_TRUE(sound);
   EXPECT_EQ(sound->body, bytes);
-  const std::vector<std::string> refused{"absent.png",     "sounds",         ".stamp", "../secret",
-                                         "%2e%2e%2fsecret", "sounds/meow.mp3%00.png", "link",   root / "secret"};
+  const std::vector<std::string> refused{"absent.png", "sounds",          ".stamp",
+                                         "../secret",  "%2e%2e%2fsecret", "sounds/meow.mp3%00.png",
+                                         "link",       root / "secret"};
   for (const std::string& path : refused) {
     const auto result = client.Get("/assets/" + path);
     ASSERT_TRUE(result) << path;
@@ -158,8 +160,8 @@ TEST_F(HostingTest, ABusyPortOrABrokenDatabaseGivesOneClearLine) {
   EXPECT_THAT([&] { start(first.port()); }, ThrowsMessage<std::runtime_error>(HasSubstr("in use")));
 
   std::ofstream(config.databaseFile) << std::string(4096, 'x');
-  EXPECT_THAT([&] { start(0); },
-              ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("Cannot open the database"), Not(HasSubstr("\n")))));
+  EXPECT_THAT([&] { start(0); }, ThrowsMessage<std::runtime_error>(
+                                     AllOf(HasSubstr("Cannot open the database"), Not(HasSubstr("\n")))));
 }
 
 TEST_F(HostingTest, TwoServersOnOneDatabaseNeverPayACardTwice) {

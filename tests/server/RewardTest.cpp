@@ -29,12 +29,14 @@ TEST_F(RewardTest, AnAchievementPaysOnceAndMovesOnToItsNextGoal) {
     last = player.play(100);
   }
   std::vector<int> counts;
-  for (const Json& achievement : last["cheevo"].elements()) counts.push_back(achievement["cCurrent"].integer());
+  for (const Json& achievement : last["cheevo"].elements())
+    counts.push_back(achievement["cCurrent"].integer());
   EXPECT_THAT(counts, testing::ElementsAre(3600, 12, 3, 0, 3));
 
   const Json reply = player.send(Message::CollectCheevo, {{"cheevo", 4}});
   EXPECT_EQ(reply["coin"].number(), last["coin"].number() + 300);
-  EXPECT_EQ(reply["cheevo"].dump(), R"({"cComplete":9,"cCurrent":3,"coinReward":600,"desc":"Scratch 9 Cards"})");
+  EXPECT_EQ(reply["cheevo"].dump(),
+            R"({"cComplete":9,"cCurrent":3,"coinReward":600,"desc":"Scratch 9 Cards"})");
   EXPECT_THAT(player.send(Message::CollectCheevo, {{"cheevo", 4}}), IsRefused("not complete"));
   EXPECT_THAT(player.send(Message::CollectCheevo, {{"cheevo", 5}}), IsRefused("cheevo"));
 }
@@ -85,7 +87,8 @@ TEST_F(RewardTest, AForgedPurchaseIsTurnedDownWithoutUsingUpTheRealOne) {
   dearer.productId = "5_buybag";
   Purchase copied = real;
   copied.transactionId += "2";
-  for (const Purchase& forged : {dearer, copied, store.issue("catnip"), ScriptedBilling("other").issue("0_buybag")}) {
+  for (const Purchase& forged :
+       {dearer, copied, store.issue("catnip"), ScriptedBilling("other").issue("0_buybag")}) {
     const Json reply = verify(player, forged);
     EXPECT_FALSE(reply["success"].boolean());
     EXPECT_TRUE(reply["errorMessage"].text());

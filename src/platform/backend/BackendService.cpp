@@ -25,7 +25,8 @@ BackendFault faultOf(const HttpResponse& response, const Json& body) {
 
 void BackendService::call(const std::string& path, const Json& body, Lifetime owner, OnReply onReply,
                           OnFault onFault) const {
-  const std::string envelope = Json::object({{"sessionId", _sessionId}, {"meta", _meta}, {"body", body}}).dump();
+  const std::string envelope =
+      Json::object({{"sessionId", _sessionId}, {"meta", _meta}, {"body", body}}).dump();
   HttpRequest request{.url = _config.url + path,
                       .body = envelope,
                       .headers = {{"Content-Type", "application/json"},

@@ -34,7 +34,8 @@ class BackendService {
 
  protected:
   /// Signs and sends a call. A reply is always a JSON object.
-  void call(const std::string& path, const Json& body, Lifetime owner, OnReply onReply, OnFault onFault) const;
+  void call(const std::string& path, const Json& body, Lifetime owner, OnReply onReply,
+            OnFault onFault) const;
 
  private:
   BackendConfig _config;

@@ -10,7 +10,8 @@ class CustomCodeService : public BackendService {
   using BackendService::BackendService;
 
   /// Replies with the object that the code of that name returned for `body`.
-  void run(const std::string& name, const Json& body, Lifetime owner, OnReply onReply, OnFault onFault) const {
+  void run(const std::string& name, const Json& body, Lifetime owner, OnReply onReply,
+           OnFault onFault) const {
     call("/code/" + name, body, std::move(owner), std::move(onReply), std::move(onFault));
   }
 };

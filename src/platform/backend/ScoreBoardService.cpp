@@ -40,8 +40,8 @@ void ScoreBoardService::getLastScore(const std::string& board, const std::string
                 std::move(onFault));
 }
 
-void ScoreBoardService::getFirstScore(const std::string& path, const Json& query, Lifetime owner, OnScore onScore,
-                                      OnFault onFault) const {
+void ScoreBoardService::getFirstScore(const std::string& path, const Json& query, Lifetime owner,
+                                      OnScore onScore, OnFault onFault) const {
   auto onReply = [onScore = std::move(onScore), onFault](const Json& reply) {
     constexpr const char* kNoScore = "The server's answer holds no score.";
     const auto scores = scoresOf(reply);

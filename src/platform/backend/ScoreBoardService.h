@@ -27,7 +27,8 @@ class ScoreBoardService : public BackendService {
   void setPageOffset(int offset) { _pageOffset = offset; }
 
   /// At most `max` scores, best first; none beyond the end of the board.
-  void getTopRankers(const std::string& board, int max, Lifetime owner, OnScores onScores, OnFault onFault) const;
+  void getTopRankers(const std::string& board, int max, Lifetime owner, OnScores onScores,
+                     OnFault onFault) const;
   /// The user's ranked score; a fault when there is none.
   void getUserRanking(const std::string& board, const std::string& userName, Lifetime owner, OnScore onScore,
                       OnFault onFault) const;

@@ -33,7 +33,8 @@ Purchase ScriptedBilling::issue(const std::string& productId, TransactionState s
 void ScriptedBilling::setUp(const std::string& publicKey) {
   calls.emplace_back("setUp");
   later([this, publicKey] {
-    if (!script.supported || script.setupFails || publicKey != _storeKey) return setupFailed.emit(unavailable());
+    if (!script.supported || script.setupFails || publicKey != _storeKey)
+      return setupFailed.emit(unavailable());
     setupSucceeded.emit();
   });
 }
@@ -43,7 +44,8 @@ void ScriptedBilling::loadProducts(const std::vector<std::string>& productIds) {
   later([this, productIds] {
     if (script.productsFail) return productsFailed.emit(unavailable());
     auto products = script.products;
-    std::erase_if(products, [&](const Product& product) { return std::ranges::count(productIds, product.id) == 0; });
+    std::erase_if(products,
+                  [&](const Product& product) { return std::ranges::count(productIds, product.id) == 0; });
     productsLoaded.emit(products);
   });
 }
@@ -65,7 +67,8 @@ bool ScriptedBilling::makePurchase(const std::string& productId) {
 
 void ScriptedBilling::finishPurchase(const Purchase& purchase) {
   calls.push_back("finish " + purchase.productId);
-  std::erase_if(pending, [id = purchase.transactionId](const Purchase& each) { return each.transactionId == id; });
+  std::erase_if(pending,
+                [id = purchase.transactionId](const Purchase& each) { return each.transactionId == id; });
 }
 
 void ScriptedBilling::consumePurchase(const Purchase& purchase) {
@@ -85,7 +88,8 @@ void ScriptedBilling::later(Callback event) const {
 void ScriptedBilling::completePurchase(const std::string& productId) {
   if (script.purchaseFailure) return purchaseFailed.emit(BillingFailure(*script.purchaseFailure));
   if (std::ranges::count(owned, productId, &Purchase::productId) > 0) {
-    return purchaseFailed.emit({.code = BillingFailure::kAlreadyOwned, .message = "The item is already owned."});
+    return purchaseFailed.emit(
+        {.code = BillingFailure::kAlreadyOwned, .message = "The item is already owned."});
   }
   const Purchase purchase = issue(productId, script.purchaseState);
   (purchase.state == TransactionState::Purchased ? owned : pending).push_back(purchase);

@@ -65,8 +65,8 @@ TEST_F(BackendClientTest, EveryKindOfFailureIsOneFaultInPlainWords) {
 
   std::vector<std::string> messages;
   for (const BackendFault& fault : faults) messages.push_back(fault.message);
-  EXPECT_THAT(messages, ElementsAre(Rule::kDropped, HasSubstr("could not be read"), HasSubstr("could not be read"),
-                                    HasSubstr("404")));
+  EXPECT_THAT(messages, ElementsAre(Rule::kDropped, HasSubstr("could not be read"),
+                                    HasSubstr("could not be read"), HasSubstr("404")));
   EXPECT_THAT(replies, IsEmpty());
 }
 
@@ -103,10 +103,12 @@ TEST_F(BackendClientTest, ScoreboardsPageAndRankWithTheSentinelLast) {
   std::vector<ScoreRecord> page;
   std::vector<int> ranks;
   boards.setPageOffset(50);
-  boards.getTopRankers("alltime0", 50, appOwner(), [&page](const auto& scores) { page = scores; }, noteFault());
+  boards.getTopRankers(
+      "alltime0", 50, appOwner(), [&page](const auto& scores) { page = scores; }, noteFault());
   for (const char* name : {"player1", "player79", "latecomer", "Loser", "nobody"}) {
-    boards.getUserRanking("alltime0", name, appOwner(), [&ranks](const auto& score) { ranks.push_back(score.rank); },
-                          noteFault());
+    boards.getUserRanking(
+        "alltime0", name, appOwner(), [&ranks](const auto& score) { ranks.push_back(score.rank); },
+        noteFault());
   }
   wait();
 

@@ -11,7 +11,8 @@ TEST(ScriptedBilling, AProductCannotBeBoughtAgainUntilItIsConsumed) {
   Context context;
   ScriptedBilling store("key");
   std::vector<std::string> events;
-  store.purchasesUpdated.connect(context, [&](const auto& purchases) { events.push_back(purchases.at(0).productId); });
+  store.purchasesUpdated.connect(context,
+                                 [&](const auto& purchases) { events.push_back(purchases.at(0).productId); });
   store.purchaseFailed.connect(context, [&](const auto& failure) { events.push_back(failure.code); });
   store.consumeFailed.connect(context, [&](const auto&) { events.emplace_back("not owned"); });
 

@@ -33,7 +33,9 @@ void LocalBackend::send(HttpRequest request, Lifetime owner, Done done) {
 
   HttpResponse response = rule._instead ? *rule._instead : serve(request);
   if (rule._alter) rule._alter(response);
-  Callback arrive = [response = std::move(response), done = std::move(done)]() mutable { done(std::move(response)); };
+  Callback arrive = [response = std::move(response), done = std::move(done)]() mutable {
+    done(std::move(response));
+  };
   Callback depart = [run = _run, owner = std::move(owner), delay = rule._delay.value_or(latency),
                      arrive = std::move(arrive)]() mutable {
     if (run.alive()) Context::current().scheduler().after(owner, delay, std::move(arrive));

@@ -35,7 +35,8 @@ class LocalBackend final : public TestServer, public Transport {
   Rule& next(Message msg);
   /// A rule for all game requests of that kind from now on.
   Rule& every(Message msg) { return next(msg).times(Rule::kForEver); }
-  /// A rule for all requests whose address contains `part`: `at("login.svg").missing()`, `at("/scoreboard/")`.
+  /// A rule for all requests whose address contains `part`: `at("login.svg").missing()`,
+  /// `at("/scoreboard/")`.
   Rule& at(std::string part);
 
   /// The game requests sent so far, oldest first, whether or not they reached the server.

@@ -29,7 +29,9 @@ class ScriptedDealer final : public server::RandomDealer {
  public:
   using RandomDealer::RandomDealer;
 
-  [[nodiscard]] Cats dealCats() override { return cards.empty() ? RandomDealer::dealCats() : takeFirst(cards); }
+  [[nodiscard]] Cats dealCats() override {
+    return cards.empty() ? RandomDealer::dealCats() : takeFirst(cards);
+  }
 
   [[nodiscard]] BonusChoices dealBonusStep(std::size_t step, Coins price) override {
     return steps.empty() ? RandomDealer::dealBonusStep(step, price) : takeFirst(steps);

@@ -53,7 +53,8 @@ void TestServer::setCoins(Coins coins) {
 void TestServer::setLevel(int level, double fractionOfNext) {
   editPlayer([level, fractionOfNext](Account& player) {
     player.level = level;
-    player.experience = static_cast<std::int64_t>(fractionOfNext * static_cast<double>(player.experienceGoal()));
+    player.experience =
+        static_cast<std::int64_t>(fractionOfNext * static_cast<double>(player.experienceGoal()));
   });
 }
 
@@ -131,7 +132,10 @@ server::ApiRequest TestServer::gameRequest(const Json& body) {
 }
 
 server::ServerConfig TestServer::config() {
-  return {.appKey = kAppKey, .secretKey = kSecretKey, .storeKey = kStoreKey, .hashCost = server::HashCost::Minimal};
+  return {.appKey = kAppKey,
+          .secretKey = kSecretKey,
+          .storeKey = kStoreKey,
+          .hashCost = server::HashCost::Minimal};
 }
 
 server::ServerConfig TestServer::steeredConfig() {

@@ -24,8 +24,9 @@ class TestServer {
 
   explicit TestServer(std::uint64_t seed = 1);
 
-  /// Queues the next card, middle space first: `deal({Cat::Galactic, Cat::Tabby}, {planetStep(), coinStep(500)})`.
-  /// Spaces left out are empty. Bonus steps are used in the order in which the client asks for them.
+  /// Queues the next card, middle space first: `deal({Cat::Galactic, Cat::Tabby}, {planetStep(),
+  /// coinStep(500)})`. Spaces left out are empty. Bonus steps are used in the order in which the client asks
+  /// for them.
   void deal(const Cats& cats, const std::vector<BonusChoices>& bonusSteps = {});
 
   /// A copy of the player's account, or of the named one, as the server holds it.
