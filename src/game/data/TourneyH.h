@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Json.h"
+
+namespace purr::game {
+
+/// The tournament that the player is in, if any.
+class TourneyH {
+ public:
+  static constexpr double kNoPrice = -1;
+
+  [[nodiscard]] static TourneyH& inst();
+
+  /// An answer that names an entry price turns tournament mode on; any other changes nothing.
+  void setData(const Json& response);
+  void resetTourneyMode();
+
+  [[nodiscard]] int getPlace() const { return _place; }
+  [[nodiscard]] double getCoinWon() const { return _coinWon; }
+  [[nodiscard]] int getTotalScores() const { return _cscore; }
+
+  bool fTourneyMode = false;
+  double price = kNoPrice;
+
+ private:
+  int _place = 0;
+  double _coinWon = 0;
+  int _cscore = 0;
+};
+
+}  // namespace purr::game

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/core/Json.h"
+
+namespace purr::game {
+
+struct Kcard;
+
+/// The player's account as the client knows it, kept between runs.
+class Usr {
+ public:
+  using Text = std::optional<std::string>;
+
+  Usr();
+  [[nodiscard]] static Usr& inst();
+
+  /// Takes the account from an answer, and stores it.
+  void fromResponse(const Json& response, bool fSkipSessionId = false);
+  /// Takes the stored account.
+  Usr& fromSave();
+  void save();
+  /// Forgets all but the user name and the session id; with `fFlush` the store then holds no account.
+  void clear(bool fFlush = true);
+  /// Like `clear`, but a stored guest, who knows no password, stays stored for the next start to log in.
+  void clearKeepingGuest();
+
+  /// Whether the store holds an account.
+  [[nodiscard]] bool fCreated() const;
+  /// The stored number of guests made on this device.
+  [[nodiscard]] int getGuestCreated() const;
+
+  [[nodiscard]] bool fHasSession() const { return _sessionId && !_sessionId->empty(); }
+  [[nodiscard]] const Text& getSessionId() const { return _sessionId; }
+  [[nodiscard]] const Text& getPasswordGuest() const { return _passwordGuest; }
+  void setPasswordGuest(Text password) { _passwordGuest = std::move(password); }
+
+  /// Throws when a different id is already held for that kind.
+  void addDocIdGame(const Kcard& kcard, const Text& docIdGame);
+  [[nodiscard]] bool fHasDocIdGame(const Kcard& kcard) const;
+  /// Throws when there is none.
+  [[nodiscard]] const std::string& getDocIdGame(const Kcard& kcard) const;
+  void clearDocIdGame() { _mpkcard_docId.clear(); }
+
+  Text username;
+  Text email;
+  Text nameDisplay;
+  Text docId;
+  bool fGuest = true;
+  bool fStarterBought = false;
+  int cGuestCreated = 0;
+
+ private:
+  void load(const Json& account);
+  [[nodiscard]] bool fStoredGuest() const;
+
+  Text _sessionId;
+  Text _passwordGuest;
+  std::map<int, std::string> _mpkcard_docId;
+};
+
+}  // namespace purr::game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Context.h"
+
+namespace purr::game {
+
+/// How code below the views shows a message. `composeGame` fills it in.
+struct DlgHooks {
+  using Show = std::function<void(const std::string& text)>;
+
+  [[nodiscard]] static DlgHooks& inst() { return appState<DlgHooks>(); }
+
+  /// Whether GPU dialogs can be built.
+  std::function<bool()> fGpuReady;
+  /// A `DlgLabel` that outlives the game screen, and so the logout that follows a failure.
+  Show showGpuFailure;
+  /// A `DlgFlashOkay` that does the same.
+  Show showNative;
+};
+
+}  // namespace purr::game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Json.h"
+#include "platform/core/Lifetime.h"
+
+namespace purr::game {
+
+/// Why a request came to nothing.
+enum class Failure {
+  /// The game server looked at it and said no.
+  Refused,
+  /// The network or the backend failed; the request may or may not have been carried out.
+  Fault,
+};
+
+using OnFailure = std::function<void(Failure)>;
+
+/// Receives the outcome of one request. It is the one place where failures are reported to the player.
+class CallbackDefault {
+ public:
+  /// Builds the answer from a reply and hands it to the caller.
+  using OnReply = std::function<void(const Json& reply)>;
+
+  explicit CallbackDefault(OnReply callback, OnFailure onFailure = {})
+      : _callback(std::move(callback)), _onFailure(std::move(onFailure)) {}
+  virtual ~CallbackDefault() = default;
+
+  void onSuccess(const Json& reply) const;
+  void onFault(const std::string& message) const { fail(message, Failure::Fault); }
+
+  /// Shows a failure's text with the advice to log in again.
+  static void showDlg(const std::string& text);
+
+ protected:
+  void callback(const Json& reply) const { _callback(reply); }
+
+ private:
+  /// Shows the error, then logs the player out unless it concerns a password.
+  virtual void fail(const Json& error, Failure failure) const;
+
+  OnReply _callback;
+  OnFailure _onFailure;
+};
+
+}  // namespace purr::game

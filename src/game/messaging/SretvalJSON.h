@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/data/CoinDebt.h"
+#include "platform/core/Json.h"
+
+namespace purr::game {
+
+struct Kcard;
+
+/// An answer. Building one applies it to the models, starting with the level and the coin total, which
+/// any reply may carry.
+class SretvalJSON {
+ public:
+  SretvalJSON(const Json& reply, const Json& sent);
+  virtual ~SretvalJSON() = default;
+
+ protected:
+  /// The kind that `message` names as its "card"; throws when there is none.
+  [[nodiscard]] static const Kcard& kcardOf(const Json& message);
+
+  /// What the reply says was taken from the bank.
+  [[nodiscard]] const Ref<CoinDebt>& debtCollected() const { return _debtCollected; }
+
+ private:
+  Ref<CoinDebt> _debtCollected;
+};
+
+}  // namespace purr::game

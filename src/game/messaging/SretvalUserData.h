@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/messaging/SretvalJSON.h"
+
+namespace purr::game {
+
+class SretvalUserData final : public SretvalJSON {
+ public:
+  SretvalUserData(const Json& reply, const Json& sent);
+};
+
+}  // namespace purr::game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/data/Kcard.h"
+#include "platform/display/Container.h"
+
+namespace purr::game {
+
+class SpriteProgBar;
+
+/// The start screen: the logo, over a loading bar or the Login and Register buttons. It puts itself on top
+/// of the GPU stage, and stays until it is disposed.
+class SpriteMain final : public Container {
+ public:
+  explicit SpriteMain(const Kcard& kcard) : _kcard(kcard) {}
+
+  /// Shows the buttons or, for a guest who was restored without a session, logs in silently.
+  void showButtons();
+  void removeButtons();
+  /// Shows a new, empty loading bar.
+  void createProgBar();
+  /// Moves the loading bar, if there is one.
+  void update(int percent);
+
+ private:
+  void onCreate() override;
+  void addBackground();
+  void showLogo(const Ref<DisplayObject>& logo);
+  void logInGuest();
+  void offerButtons();
+  void addButton(const std::string& nameTexture, double ratioX, Callback onTriggered);
+  void onLogin();
+  void onRegister();
+
+  const Kcard& _kcard;
+  Weak<SpriteProgBar> _progBar;
+  Weak<Container> _buttons;
+};
+
+}  // namespace purr::game
