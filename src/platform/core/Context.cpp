@@ -18,6 +18,7 @@ Context::Context(std::uint64_t seed, int workerThreads) : _random(seed), _worker
 
 Context::~Context() {
   dispose();
+  _adopted.clear();
   // Freeing one thing may touch a singleton and so make it anew; go on until nothing is left.
   while (true) {
     _workers.stop();

@@ -47,13 +47,19 @@ class Context final : public Owner {
   /// This run's one `T`, made on first use. One that is an `Owner` is disposed before any is destroyed.
   template <class T>
   [[nodiscard]] T& state() {
-    if (T* found = find<T>()) return *found;
+    T* found = find<T>();
+    return found ? *found : emplace<T>();
+  }
+
+  /// Makes this run's one `T` from arguments.
+  template <class T, class... Args>
+  T& emplace(Args&&... args) {
     std::shared_ptr<T> made;
     if constexpr (std::is_base_of_v<Owner, T>) {
-      made = make<T>();
+      made = make<T>(std::forward<Args>(args)...);
       adopt(made);
     } else {
-      made = std::make_shared<T>();
+      made = std::make_shared<T>(std::forward<Args>(args)...);
     }
     store(keyOf<T>(), made.get());
     _states.push_back({keyOf<T>(), made});

@@ -17,7 +17,7 @@ void Owner::dispose() {
   *_alive = false;
   // A hook that fails must not leave the rest alive.
   reportingErrors([this] { onDispose(); });
-  for (const auto& object : std::exchange(_adopted, {})) object->dispose();
+  for (const auto& object : _adopted) object->dispose();
   releaseContent();
 }
 

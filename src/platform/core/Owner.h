@@ -46,7 +46,7 @@ class Owner : public std::enable_shared_from_this<Owner> {
     };
   }
 
-  /// Keeps `object` alive until either of the two is disposed, and disposes it with this one.
+  /// Keeps `object` alive, and disposes it with this one. One that is disposed earlier is let go.
   template <class T>
   T& adopt(Ref<T> object) {
     T& adopted = *object;
@@ -67,6 +67,7 @@ class Owner : public std::enable_shared_from_this<Owner> {
   virtual void onDispose() {}
 
  private:
+  friend class Context;
   friend class Lifetime;
   template <class T, class... Args>
   friend Ref<T> make(Args&&... args);

@@ -33,10 +33,18 @@ class BitmapFont {
     double advance = 0;
   };
 
+  struct Lines {
+    std::vector<std::u32string_view> lines;
+    bool splitsAWord = false;
+  };
+
   [[nodiscard]] const Glyph& glyph(char32_t character) const;
   /// How far the pen moves from the character at `index` to the next.
   [[nodiscard]] double advance(std::u32string_view line, std::size_t index) const;
   [[nodiscard]] double widthOf(std::u32string_view line) const;
+  /// How many characters of the first line fit; one always does.
+  [[nodiscard]] std::size_t fittingLength(std::u32string_view text, double width) const;
+  [[nodiscard]] Lines breakLines(std::u32string_view text, double width) const;
 
   std::unordered_map<char32_t, Glyph> _glyphs;
   std::map<std::pair<char32_t, char32_t>, double> _kerning;

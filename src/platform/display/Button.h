@@ -11,7 +11,7 @@ class Button : public SkinnedButton {
  public:
   explicit Button(Texture up, const std::string& text = "", Texture down = {});
 
-  [[nodiscard]] const std::string& text() const { return _label->text(); }
+  [[nodiscard]] const std::string& text() const { return _label.text(); }
   /// The text is always centred in its box and shrunk to fit it.
   void setTextFormat(TextFormat format);
   /// The text's box; at first the picture less a small margin.
@@ -26,8 +26,8 @@ class Button : public SkinnedButton {
   Texture _up;
   Texture _down;
   Ref<Container> _skin = make<Container>();
-  Ref<Image> _picture;
-  Ref<TextField> _label;
+  Image& _picture;
+  TextField& _label;
 };
 
 }  // namespace purr

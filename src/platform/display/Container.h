@@ -19,7 +19,7 @@ class Container : public DisplayObject {
     return addChild(make<T>(std::forward<Args>(args)...));
   }
 
-  /// Puts `child` on top, taking it from its parent. One of its own children is only reordered.
+  /// Puts `child` on top, taking it from its parent. A move within one stage raises no stage event.
   template <class T>
   T& addChild(const Ref<T>& child) {
     return addChildAt(*child, numChildren());
@@ -60,12 +60,15 @@ class Container : public DisplayObject {
 
   void insert(DisplayObject& child, int index);
   void remove(DisplayObject& child);
+  void unlink(DisplayObject& child);
   /// Moves a subtree onto a stage or off it, and then tells each of its members.
   static void announceStage(DisplayObject& root, Stage* stage);
   void moveToStage(Stage* stage, std::vector<Ref<DisplayObject>>& moved) final;
-  void releaseContent() final { disposeChildren(); }
+  void releaseContent() final;
 
   std::vector<Ref<DisplayObject>> _children;
+  /// The children it had when it was disposed: a subclass's references to them stay good.
+  std::vector<Ref<DisplayObject>> _remains;
   std::optional<Rect> _clip;
 };
 

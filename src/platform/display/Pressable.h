@@ -28,6 +28,7 @@ class Pressable : public Container {
 
  private:
   void onTouch(const Touch& touch);
+  void release();
   void setDown(bool down);
 
   std::optional<int> _touchId;

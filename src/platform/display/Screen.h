@@ -47,8 +47,9 @@ class Screen final : public Owner {
     Point position;
   };
 
+  void onDispose() override;
   void paint(Painter& painter, double scale);
-  static void report(std::vector<Weak<DisplayObject>> chain, const Touch& touch);
+  static void report(const std::vector<Weak<DisplayObject>>& chain, const Touch& touch);
 
   Ref<Stage> _gpu;
   Ref<Stage> _native;

@@ -24,7 +24,7 @@ class TextField : public DisplayObject {
   /// `Both` never wraps.
   void setAutoSize(AutoSize autoSize) { reflow(_autoSize, autoSize); }
   void setWordWrap(bool wrap) { reflow(_wraps, wrap); }
-  /// Shrinks the text until it fits the box as given, whatever the auto-size then makes of that box.
+  /// Shrinks the text until it fits the box as given, unless the auto-size is `Both`.
   void setAutoScale(bool shrink) { reflow(_shrinks, shrink); }
 
   /// Where the text itself lies, in the field's own units.

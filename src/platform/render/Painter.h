@@ -66,6 +66,7 @@ class Painter {
   void add(const Brush& brush, const std::shared_ptr<const GpuImage>& image, const Rect& area, const Rect& uv,
            Color color);
   void flush();
+  void applyClip() const;
 
   std::unique_ptr<Shaders> _shaders;
   std::vector<Vertex> _vertices;

@@ -6,6 +6,8 @@
 
 namespace purr {
 
+struct Brush;
+
 /// A texture that is drawn into, transparent at first.
 class RenderTexture {
  public:
@@ -26,6 +28,8 @@ class RenderTexture {
 
  private:
   friend class Painter;
+
+  void paint(const Brush& brush, const Texture& source, std::span<const Rect> areas);
 
   Texture _texture;
   unsigned _framebuffer = 0;

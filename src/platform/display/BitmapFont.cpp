@@ -1,0 +1,158 @@
+#include "platform/display/BitmapFont.h"
+
+#include <glib.h>
+#include <pugixml.hpp>
+
+#include <stdexcept>
+
+#include "platform/core/Context.h"
+#include "platform/render/Painter.h"
+
+namespace purr {
+namespace {
+
+struct InstalledFonts {
+  std::map<std::string, std::shared_ptr<const BitmapFont>> byName;
+};
+
+struct GlyphBlock final : TextBlock {
+  [[nodiscard]] Point size() const override { return extent; }
+  [[nodiscard]] bool splitsAWord() const override { return wordWasSplit; }
+  void paint(Painter& painter, const Brush& brush, Color color) override {
+    for (const auto& [texture, area] : glyphs) painter.draw(brush, texture, area, color);
+  }
+
+  std::vector<std::pair<Texture, Rect>> glyphs;
+  Point extent;
+  bool wordWasSplit = false;
+};
+
+std::u32string decodeUtf8(std::string_view text) {
+  std::u32string characters;
+  while (!text.empty()) {
+    const gunichar character = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));
+    const bool valid = g_unichar_validate(character);
+    characters.push_back(valid ? character : U'?');
+    text.remove_prefix(valid ? g_unichar_to_utf8(character, nullptr) : 1);
+  }
+  return characters;
+}
+
+/// Blanks at the end of a wrapped line would push it off centre.
+std::u32string_view trimEnd(std::u32string_view line) {
+  return line.substr(0, line.find_last_not_of(U' ') + 1);
+}
+
+}  // namespace
+
+BitmapFont::BitmapFont(const Texture& page, std::string_view description) {
+  pugi::xml_document document;
+  if (const auto parsed = document.load_buffer(description.data(), description.size()); !parsed) {
+    throw std::runtime_error(parsed.description());
+  }
+  const pugi::xml_node font = document.child("font");
+  _size = font.child("info").attribute("size").as_double();
+  _lineHeight = font.child("common").attribute("lineHeight").as_double();
+
+  const Rect pageArea{0, 0, page.width(), page.height()};
+  for (const pugi::xml_node node : font.child("chars").children("char")) {
+    const auto number = [&node](const char* name) { return node.attribute(name).as_double(); };
+    const Rect area{number("x"), number("y"), number("width"), number("height")};
+    if (pageArea.united(area) != pageArea)
+      throw std::runtime_error("a glyph lies outside the font's picture");
+    _glyphs[node.attribute("id").as_uint()] = {
+        page.region(area), {number("xoffset"), number("yoffset")}, number("xadvance")};
+  }
+  for (const pugi::xml_node node : font.child("kernings").children("kerning")) {
+    _kerning[{node.attribute("first").as_uint(), node.attribute("second").as_uint()}] =
+        node.attribute("amount").as_double();
+  }
+  if (!(_size > 0 && _lineHeight > 0) || _glyphs.empty()) throw std::runtime_error("not a bitmap font");
+}
+
+void BitmapFont::install(const std::string& name, std::shared_ptr<const BitmapFont> font) {
+  appState<InstalledFonts>().byName[name] = std::move(font);
+}
+
+std::shared_ptr<const BitmapFont> BitmapFont::find(const std::string& name) {
+  const auto& fonts = appState<InstalledFonts>().byName;
+  const auto found = fonts.find(name);
+  return found == fonts.end() ? nullptr : found->second;
+}
+
+const BitmapFont::Glyph& BitmapFont::glyph(char32_t character) const {
+  static const Glyph kNothing;
+  auto found = _glyphs.find(character);
+  if (found == _glyphs.end()) found = _glyphs.find(U'?');
+  return found == _glyphs.end() ? kNothing : found->second;
+}
+
+double BitmapFont::advance(std::u32string_view line, std::size_t index) const {
+  const auto pair = index + 1 < line.size() ? _kerning.find({line[index], line[index + 1]}) : _kerning.end();
+  return glyph(line[index]).advance + (pair == _kerning.end() ? 0 : pair->second);
+}
+
+double BitmapFont::widthOf(std::u32string_view line) const {
+  double width = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) width += advance(line, i);
+  return width;
+}
+
+std::size_t BitmapFont::fittingLength(std::u32string_view text, double width) const {
+  double pen = 0;
+  std::size_t length = 0;
+  for (; length < text.size() && text[length] != U'\n'; ++length) {
+    if (length > 0 && text[length] != U' ' && pen + glyph(text[length]).advance > width) break;
+    pen += advance(text, length);
+  }
+  return length;
+}
+
+BitmapFont::Lines BitmapFont::breakLines(std::u32string_view text, double width) const {
+  Lines broken;
+  while (true) {
+    std::size_t length = fittingLength(text, width);
+    if (length == text.size() || text[length] == U'\n') {
+      broken.lines.push_back(text.substr(0, length));
+      if (length == text.size()) return broken;
+      text.remove_prefix(length + 1);
+      continue;
+    }
+    const std::size_t blank = text.rfind(U' ', length);
+    if (blank == std::u32string_view::npos) {
+      broken.splitsAWord = true;
+    } else {
+      length = blank + 1;
+    }
+    broken.lines.push_back(trimEnd(text.substr(0, length)));
+    text.remove_prefix(length);
+  }
+}
+
+std::unique_ptr<TextBlock> BitmapFont::set(std::string_view text, const TextFormat& format,
+                                           double wrapWidth) const {
+  const double scale = format.size / _size;
+  const std::u32string characters = decodeUtf8(text);
+  const Lines broken = breakLines(characters, wrapWidth / scale);
+  double widest = 0;
+  for (const auto line : broken.lines) widest = std::max(widest, widthOf(line));
+
+  auto block = std::make_unique<GlyphBlock>();
+  Point pen;
+  for (const auto line : broken.lines) {
+    pen.x = format.align == Align::Center ? (widest - widthOf(line)) / 2 : 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const Glyph& shape = glyph(line[i]);
+      const Point corner = (pen + shape.offset) * scale;
+      block->glyphs.emplace_back(shape.texture, Rect{corner.x, corner.y, shape.texture.width() * scale,
+                                                     shape.texture.height() * scale});
+      pen.x += advance(line, i);
+    }
+    pen.y += _lineHeight;
+  }
+  block->extent = Point{widest, pen.y} * scale;
+  block->wordWasSplit = broken.splitsAWord;
+  return block;
+}
+
+}  // namespace purr

@@ -1,0 +1,99 @@
+#include "platform/render/Bitmap.h"
+
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+
+#include "platform/core/Numbers.h"
+#include "platform/render/Canvas.h"
+
+namespace purr {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface checked(SDL_Surface* surface) {
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  return {surface, SDL_FreeSurface};
+}
+
+Surface decodeSurface(std::string_view bytes) {
+  static std::once_flag started;  // left to itself the library starts on first use, and not thread-safely
+  std::call_once(started, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+  if (stream && IMG_isPNG(stream.get())) return checked(IMG_LoadPNG_RW(stream.get()));
+  if (stream && IMG_isJPG(stream.get())) return checked(IMG_LoadJPG_RW(stream.get()));
+  throw std::runtime_error("not a PNG or JPEG picture");
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, std::vector<std::uint8_t> rgba)
+    : _width(width), _height(height), _rgba(std::make_shared<std::vector<std::uint8_t>>(std::move(rgba))) {
+  const std::size_t size = _rgba->size();
+  if (size != std::size_t{4} * width * height) throw std::invalid_argument("A bitmap's pixels must fill it");
+  std::size_t alpha = 3;
+  for (const std::uint8_t* bytes = _rgba->data(); alpha < size && bytes[alpha] == 0xFF;) alpha += 4;
+  _opaque = alpha >= size;
+}
+
+Bitmap Bitmap::filled(int width, int height, Pixel pixel) {
+  const Canvas canvas(width, height);
+  cairo_set_source_rgba(canvas.cairo(), redOf(pixel.color) / 255.0, greenOf(pixel.color) / 255.0,
+                        blueOf(pixel.color) / 255.0, pixel.alpha / 255.0);
+  cairo_paint(canvas.cairo());
+  return canvas.bitmap();
+}
+
+Bitmap Bitmap::disc(int radius) {
+  const Canvas canvas(2 * radius, 2 * radius);
+  cairo_arc(canvas.cairo(), radius, radius, radius, 0, 2 * kPi);
+  cairo_fill(canvas.cairo());
+  return canvas.bitmap();
+}
+
+Bitmap Bitmap::decode(std::string_view bytes) {
+  Surface surface = decodeSurface(bytes);
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);  // its rows need no padding
+  std::vector<std::uint8_t> rgba(pixels, pixels + std::size_t{4} * surface->w * surface->h);
+  for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
+    const unsigned alpha = pixel[3];
+    if (alpha == 0xFF) continue;
+    for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * alpha + 127) / 255;
+  }
+  return {surface->w, surface->h, std::move(rgba)};
+}
+
+void Bitmap::savePng(const std::string& path) const {
+  const Surface surface =
+      checked(SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888));
+  auto* out = static_cast<std::uint32_t*>(surface->pixels);
+  for (int y = 0; y < _height; ++y) {
+    for (int x = 0; x < _width; ++x) {
+      const Pixel pixel = pixelAt(x, y);
+      *out++ = std::uint32_t{pixel.alpha} << 24 | pixel.color;
+    }
+  }
+  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) throw std::runtime_error(SDL_GetError());
+}
+
+Pixel Bitmap::pixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return {};
+  const std::uint8_t* pixel = rgba() + 4 * (static_cast<std::size_t>(y) * _width + x);
+  const unsigned alpha = pixel[3];
+  if (alpha == 0) return {};
+  const auto straight = [alpha](unsigned channel) {
+    return std::min(255U, (channel * 255 + alpha / 2) / alpha);
+  };
+  return {straight(pixel[0]) << 16 | straight(pixel[1]) << 8 | straight(pixel[2]), pixel[3]};
+}
+
+}  // namespace purr
