@@ -1,6 +1,5 @@
 #pragma once
 
-#include <list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +13,8 @@
 #include "platform/core/Signal.h"
 
 namespace purr {
+
+class BitmapFont;
 
 struct AssetOptions {
   bool mipmaps = false;
@@ -77,20 +78,21 @@ class AssetManager final : public Owner {
 
   void onDispose() override;
 
+  [[nodiscard]] std::vector<std::shared_ptr<Load>> takeEnqueued();
   void start(const std::shared_ptr<Load>& load);
-  void endPart(Load& load);
+  void endFile(Load& load);
   void install(const Load& load);
-  void fail(const AssetError& failure);
+  void fail(Load& load, const AssetError& failure);
   void reportProgress(int finishedLoad);
 
   std::vector<Request> _enqueued;
-  std::list<Queue> _queues;
+  std::vector<Queue> _queues;
   int _lastLoad = 0;
   int _running = 0;
   Shelf<Texture> _textures;
   Shelf<std::shared_ptr<const TextureAtlas>> _atlases;
   Shelf<Sound> _sounds;
-  Shelf<bool> _fonts;
+  Shelf<std::shared_ptr<const BitmapFont>> _fonts;
 };
 
 }  // namespace purr

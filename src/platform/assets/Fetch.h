@@ -1,0 +1,37 @@
+#pragma once
+
+#include <variant>
+
+#include "platform/assets/AssetError.h"
+#include "platform/core/Context.h"
+#include "platform/net/Transport.h"
+
+namespace purr {
+
+/// What an answer other than the file amounts to.
+[[nodiscard]] AssetError errorOf(const std::string& url, const HttpResponse& response);
+
+/// Downloads a file and runs `decode` over its bytes on a worker; it throws to refuse them. On a later
+/// frame either `loaded` gets its result or `failed` gets the error.
+template <class Decode, class Loaded, class Failed>
+void fetch(const std::string& url, Lifetime owner, Decode decode, Loaded loaded, Failed failed) {
+  using Outcome = std::variant<AssetError, decltype(decode(std::string()))>;
+
+  const auto deliver = [loaded, failed](Outcome outcome) {
+    if (outcome.index() == 0) return failed(std::get<0>(outcome));
+    loaded(std::get<1>(std::move(outcome)));
+  };
+  service<Transport>().send({url, {}, {}}, owner, [=](HttpResponse response) {
+    if (!response.ok()) return failed(errorOf(url, response));
+    auto work = [url, decode, bytes = std::move(response.body)]() mutable -> Outcome {
+      try {
+        return decode(std::move(bytes));
+      } catch (const std::exception& error) {
+        return AssetError{AssetError::Kind::ParseError, url, error.what()};
+      }
+    };
+    Context::current().workers().run(owner, std::move(work), deliver);
+  });
+}
+
+}  // namespace purr

@@ -1,0 +1,72 @@
+#include "platform/storage/KeyringCredentialStore.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/DesktopKeyring.h"
+
+namespace purr {
+
+namespace {
+
+/// The file item which says that the keyring holds `item`. Without it the keyring is never asked, and
+/// with it a keyring that does not answer is told from an item that does not exist.
+std::string markerOf(const std::string& item) {
+  return item + ".keyring";
+}
+
+}  // namespace
+
+KeyringCredentialStore::KeyringCredentialStore(const std::filesystem::path& dataDirectory)
+    : KeyringCredentialStore(dataDirectory, std::make_unique<DesktopKeyring>(dataDirectory.string())) {}
+
+KeyringCredentialStore::KeyringCredentialStore(const std::filesystem::path& dataDirectory,
+                                               std::unique_ptr<Keyring> keyring)
+    : _files(dataDirectory), _keyring(std::move(keyring)) {}
+
+CredentialStore::Secret KeyringCredentialStore::get(const std::string& item) {
+  if (const auto known = _known.find(item); known != _known.end()) return known->second;
+  // A file, where there is one, is the newer: it is written when the keyring fails.
+  Secret secret = _files.get(item);
+  if (!secret && isInKeyring(item)) secret = readKeyring(item);
+  return _known[item] = secret;
+}
+
+void KeyringCredentialStore::set(const std::string& item, const Secret& secret) {
+  // This also spares an item that only reads as none because the keyring is locked.
+  if (get(item) == secret) return;
+  _known[item] = secret;
+
+  const bool accepted = (secret || isInKeyring(item)) && writeKeyring(item, secret);
+  if (secret && accepted) {
+    _files.set(markerOf(item), "");
+    _files.set(item, std::nullopt);
+  } else {
+    _files.set(item, secret);
+    _files.set(markerOf(item), std::nullopt);
+  }
+}
+
+bool KeyringCredentialStore::isInKeyring(const std::string& item) {
+  return _files.get(markerOf(item)).has_value();
+}
+
+CredentialStore::Secret KeyringCredentialStore::readKeyring(const std::string& item) {
+  try {
+    if (Secret secret = _keyring->read(item)) return secret;
+    trace("The keyring no longer holds the credential {}", item);
+  } catch (const std::exception& error) {
+    trace("Cannot read the credential {} from the keyring ({}); unlock it and start again", item, error.what());
+  }
+  return std::nullopt;
+}
+
+bool KeyringCredentialStore::writeKeyring(const std::string& item, const Secret& secret) {
+  try {
+    _keyring->write(item, secret);
+    return true;
+  } catch (const std::exception& error) {
+    trace("Keeping the credential {} without the keyring: {}", item, error.what());
+    return false;
+  }
+}
+
+}  // namespace purr

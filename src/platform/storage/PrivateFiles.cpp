@@ -1,0 +1,65 @@
+#include "platform/storage/PrivateFiles.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace purr {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+void check(bool succeeded) {
+  if (!succeeded) throw std::system_error(errno, std::generic_category());
+}
+
+}  // namespace
+
+std::optional<std::string> readPrivateFile(const fs::path& file) {
+  if (!fs::exists(file)) return std::nullopt;
+  std::string bytes(fs::file_size(file), '\0');
+  const File input(std::fopen(file.c_str(), "rb"));
+  check(input && std::fread(bytes.data(), 1, bytes.size(), input.get()) == bytes.size());
+  return bytes;
+}
+
+void replacePrivateFile(const fs::path& file, std::string_view bytes) {
+  if (fs::create_directories(file.parent_path())) fs::permissions(file.parent_path(), fs::perms::owner_all);
+
+  std::string draft = file.string() + ".XXXXXX";
+  const int descriptor = mkstemp(draft.data());  // owner-only from its first moment
+  check(descriptor >= 0);
+  try {
+    const File output(fdopen(descriptor, "wb"));
+    check(output && std::fwrite(bytes.data(), 1, bytes.size(), output.get()) == bytes.size() &&
+          std::fflush(output.get()) == 0 && fsync(descriptor) == 0);
+    fs::rename(draft, file);
+  } catch (const std::exception&) {
+    std::remove(draft.c_str());
+    throw;
+  }
+}
+
+void setAside(const fs::path& file) {
+  std::error_code error;
+  std::string aside = file.string() + ".corrupt";
+  for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.corrupt{}", file.string(), n);
+  fs::rename(file, aside, error);
+  if (error) {
+    trace("{} cannot be read, nor set aside: {}", file.string(), error.message());
+  } else {
+    trace("{} cannot be read; it is now {}", file.string(), aside);
+  }
+}
+
+}  // namespace purr
