@@ -52,8 +52,8 @@ void AssetManager::loadQueue(Lifetime owner, Progress onProgress) {
   if (disposed()) return;
   for (const auto& load : takeEnqueued()) start(load);
   if (!onProgress || !owner.alive()) return;
-  if (_running == 0) return onProgress(1);
-  _queues.push_back({std::move(owner), std::move(onProgress), _lastLoad, _running});
+  if (_running.empty()) return onProgress(1);
+  _queues.push_back({std::move(owner), std::move(onProgress), _lastLoad, static_cast<int>(_running.size())});
 }
 
 std::vector<std::shared_ptr<AssetManager::Load>> AssetManager::takeEnqueued() {
@@ -84,7 +84,7 @@ std::vector<std::shared_ptr<AssetManager::Load>> AssetManager::takeEnqueued() {
 
 void AssetManager::start(const std::shared_ptr<Load>& load) {
   load->number = ++_lastLoad;
-  ++_running;
+  _running.push_back(load);
 
   const auto fetchFile = [this, load](const std::string& url, auto decode, auto keep) {
     ++load->filesLeft;
@@ -125,7 +125,7 @@ void AssetManager::endFile(Load& load) {
   } catch (const std::exception& refusal) {
     fail(load, {AssetError::Kind::ParseError, load.url, refusal.what()});
   }
-  --_running;
+  std::erase_if(_running, [&load](const auto& running) { return running.get() == &load; });
   reportProgress(load.number);
 }
 
@@ -204,6 +204,9 @@ void AssetManager::removeTexture(std::string_view name) {
 }
 
 void AssetManager::onDispose() {
+  // The transport may hold on to a load for longer than there is a GPU to free its texture on.
+  for (const auto& load : _running) load->texture = {};
+  _running.clear();
   _enqueued.clear();
   _queues.clear();
   _textures.clear();

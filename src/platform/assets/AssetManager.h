@@ -88,7 +88,7 @@ class AssetManager final : public Owner {
   std::vector<Request> _enqueued;
   std::vector<Queue> _queues;
   int _lastLoad = 0;
-  int _running = 0;
+  std::vector<std::shared_ptr<Load>> _running;
   Shelf<Texture> _textures;
   Shelf<std::shared_ptr<const TextureAtlas>> _atlases;
   Shelf<Sound> _sounds;

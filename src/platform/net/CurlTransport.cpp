@@ -10,7 +10,7 @@ namespace purr {
 
 namespace {
 
-constexpr long kConnectionsPerHost = 6;
+constexpr long kConnectionsPerHost = 16;
 /// How much of a frame may go to data that keeps coming.
 constexpr auto kPollBudget = 2ms;
 

@@ -6,6 +6,7 @@
 #include <future>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/core/Handle.h"
 
@@ -60,8 +61,9 @@ class DesktopKeyring::Session {
 
   void store(const std::string& secret) {
     const Value value(secret_value_new(secret.c_str(), -1, "text/plain"));
-    const Object<SecretItem> stored(call(secret_item_create_sync, _collection.get(), nullptr, _attributes.get(),
-                                         _label.c_str(), value.get(), SECRET_ITEM_CREATE_REPLACE));
+    const Object<SecretItem> stored(call(secret_item_create_sync, _collection.get(), nullptr,
+                                         _attributes.get(), _label.c_str(), value.get(),
+                                         SECRET_ITEM_CREATE_REPLACE));
   }
 
   void remove() {
