@@ -4,9 +4,9 @@
 #include <pugixml.hpp>
 
 #include <array>
-#include <cstdlib>
 #include <future>
 
+#include "BuilderFixture.h"
 #include "assetbuilder/AssetBuilder.h"
 #include "assetbuilder/Bitmap.h"
 #include "assetbuilder/Files.h"
@@ -56,31 +56,14 @@ struct DecodedPng {
   std::vector<png_byte> bytes;
 };
 
-class AssetBuilderTest : public testing::Test {
+class AssetBuilderTest : public BuilderFixture {
  protected:
-  void SetUp() override {
-    std::string pattern = fs::temp_directory_path() / "purrvana-assets-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    _root = pattern;
-    write("required.txt", "");
-  }
-  void TearDown() override { fs::remove_all(_root); }
-
-  [[nodiscard]] fs::path source(const fs::path& name) const { return _root / "source" / name; }
-  [[nodiscard]] fs::path out(const fs::path& name) const { return _root / "out" / name; }
-  void write(const fs::path& name, const std::string& text) const { replaceFile(source(name), text); }
-  BuildReport build(const std::string& version = "1") const {
-    return buildAssets(_root / "source", _root / "out", version);
-  }
-  [[nodiscard]] std::string errorsOfBuild() const { return fmt::to_string(fmt::join(build().errors, "\n")); }
-
   [[nodiscard]] pugi::xml_node find(const fs::path& file, const std::string& xpath) {
     _document.load_file(out(file).c_str());
     return _document.select_node(xpath.c_str()).node();
   }
 
  private:
-  fs::path _root;
   pugi::xml_document _document;
 };
 

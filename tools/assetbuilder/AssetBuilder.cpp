@@ -3,6 +3,7 @@
 #include "assetbuilder/ArtJobs.h"
 #include "assetbuilder/JobRunner.h"
 #include "assetbuilder/Requirements.h"
+#include "assetbuilder/sound/SoundJobs.h"
 
 namespace purr::tools {
 
@@ -14,6 +15,7 @@ BuildReport buildAssets(const std::filesystem::path& sourceDir, const std::files
   JobRunner runner(sourceDir, outDir, version);
   std::vector<Job> jobs;
   addArtJobs(sourceDir, jobs);
+  addSoundJobs(sourceDir, jobs);
 
   BuildReport report = runner.run(jobs);
   for (auto& missing : requirements.missingFrom(outDir)) report.errors.push_back(std::move(missing));
