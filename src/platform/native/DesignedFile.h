@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/display/Image.h"
 #include "platform/display/Pressable.h"
 #include "platform/native/TextInput.h"
 
 namespace purr {
 
-class Design;
+struct Design;
 
 /// A drawing with named parts, made from an SVG file: a form or an animated logo. It measures its page.
 /// Call `load`, then scale and show it on `loaded`; its picture follows within a few frames.
@@ -16,7 +17,7 @@ class DesignedFile : public Container {
   /// The same for a file that is at hand.
   void loadText(std::string svg, const std::string& name);
 
-  /// Makes the group of that id clickable, and gives it. Throws when the file has none.
+  /// Makes the top-level group of that id clickable, and gives it. Throws when the file has none.
   [[nodiscard]] Pressable& button(const std::string& id);
   /// The editable field of that id. Throws when the file has none.
   [[nodiscard]] TextInput& input(const std::string& id) const;
@@ -33,17 +34,18 @@ class DesignedFile : public Container {
   [[nodiscard]] DisplayObject* hitLocal(Point local) override;
 
  private:
-  void build(std::shared_ptr<const Design> design);
+  void build(Design design);
   void fail(const std::string& reason);
-  void sharpen();
+  /// Has the layers drawn anew, with that many pixels to a unit.
+  void sharpen(double scale);
 
   std::string _fileName;
   std::shared_ptr<const Design> _design;
   Rect _page;
-  std::vector<Weak<Container>> _layers;
-  double _windowScale = 1;
+  /// One for each layer of the design.
+  std::vector<Ref<Image>> _pictures;
   double _pictureScale = 0;
-  int _layersDue = 0;
+  bool _sharpening = false;
 };
 
 }  // namespace purr

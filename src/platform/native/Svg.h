@@ -20,9 +20,9 @@ class Svg {
   [[nodiscard]] const Rect& page() const { return _page; }
   /// What the element of that id inks on the page; empty when there is none.
   [[nodiscard]] Rect boundsOf(const std::string& id) const;
-  /// `area` of the page stretched over that many pixels, with the given elements only or else all.
+  /// `area` of the page stretched over that many pixels, with the element of that id alone or else all.
   [[nodiscard]] Bitmap render(const Rect& area, int width, int height,
-                              const std::vector<std::string>& ids = {}) const;
+                              const std::string& id = {}) const;
 
  private:
   std::unique_ptr<RsvgHandle, void (*)(void*)> _handle;

@@ -59,6 +59,8 @@ class TextInput : public DisplayObject {
   double _scroll = 0;
   bool _caretLit = false;
   Task _blinking;
+  /// Pending for as long as another tap would make a double one.
+  Task _firstTap;
 };
 
 }  // namespace purr

@@ -13,17 +13,17 @@ namespace purr {
 /// A resizable window with its GL context, which is current for as long as the window lives.
 class Window final : public Desktop {
  public:
-  enum class Mode { Shown, Hidden };
+  enum class Mode { Shown, Offscreen };
 
   /// Throws, with one line for the player, when there is no display or no GL.
   Window(const std::string& title, int width, int height, Mode mode = Mode::Shown);
   ~Window() override;
 
-  /// In device pixels, of which a high-density display has several to a unit of `size`.
+  /// In device pixels.
   [[nodiscard]] int pixelWidth() const;
   [[nodiscard]] int pixelHeight() const;
-  /// In the units in which the mouse is reported.
-  [[nodiscard]] Point size() const;
+  /// The device pixels to one of the units in which the mouse is reported.
+  [[nodiscard]] double density() const;
   /// Of its display, in device pixels.
   [[nodiscard]] Point fullScreenSize() const;
   [[nodiscard]] bool minimized() const;

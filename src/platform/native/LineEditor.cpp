@@ -1,0 +1,80 @@
+#include "platform/native/LineEditor.h"
+
+#include <glib.h>
+
+#include <array>
+
+namespace purr {
+namespace {
+
+bool isOnOneLine(gunichar character) {
+  const GUnicodeType type = g_unichar_type(character);
+  return type != G_UNICODE_CONTROL && type != G_UNICODE_LINE_SEPARATOR && type != G_UNICODE_PARAGRAPH_SEPARATOR;
+}
+
+std::u32string printableCharactersOf(std::string_view text, std::size_t limit) {
+  std::u32string characters;
+  while (!text.empty() && characters.size() < limit) {
+    const gunichar character = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));
+    const bool valid = g_unichar_validate(character);
+    if (valid && isOnOneLine(character)) characters += character;
+    text.remove_prefix(valid ? g_unichar_to_utf8(character, nullptr) : 1);
+  }
+  return characters;
+}
+
+}  // namespace
+
+std::string LineEditor::slice(int from, int to) const {
+  std::string text;
+  for (int i = from; i < to; ++i) {
+    std::array<char, 6> bytes{};
+    text.append(bytes.data(), g_unichar_to_utf8(_text[i], bytes.data()));
+  }
+  return text;
+}
+
+void LineEditor::insert(std::string_view text) {
+  const int start = selectionStart();
+  _text.erase(start, selectionEnd() - start);
+  const std::u32string characters = printableCharactersOf(text, kMaxLength - length());
+  _text.insert(start, characters);
+  placeCaret(start + static_cast<int>(characters.size()), false);
+}
+
+void LineEditor::erase(Step step, int direction) {
+  if (!hasSelection()) move(step, direction, true);
+  insert("");
+}
+
+void LineEditor::move(Step step, int direction, bool selecting) {
+  if (step == Step::Character && hasSelection() && !selecting) {
+    placeCaret(direction < 0 ? selectionStart() : selectionEnd(), false);
+  } else {
+    placeCaret(positionAfter(step, direction), selecting);
+  }
+}
+
+void LineEditor::placeCaret(int position, bool selecting) {
+  _caret = std::clamp(position, 0, length());
+  if (!selecting) _anchor = _caret;
+}
+
+void LineEditor::selectAll() {
+  _anchor = 0;
+  _caret = length();
+}
+
+int LineEditor::positionAfter(Step step, int direction) const {
+  if (step == Step::Character) return _caret + direction;
+  const int limit = direction < 0 ? 0 : length();
+  if (step == Step::Line) return limit;
+
+  int position = _caret;
+  const auto facesAWord = [&] { return g_unichar_isalnum(_text[direction < 0 ? position - 1 : position]); };
+  while (position != limit && !facesAWord()) position += direction;
+  while (position != limit && facesAWord()) position += direction;
+  return position;
+}
+
+}  // namespace purr

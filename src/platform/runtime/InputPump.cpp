@@ -1,0 +1,124 @@
+#include "platform/runtime/InputPump.h"
+
+#include <SDL.h>
+
+#include "platform/display/Screen.h"
+#include "platform/runtime/App.h"
+#include "platform/runtime/Window.h"
+
+namespace purr {
+namespace {
+
+/// Fingers are numbered from the next.
+constexpr int kMouseTouchId = 0;
+constexpr SDL_FingerID kFingerIdMask = 0xFFFFFF;
+
+std::optional<Key> shortcutFor(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_a: return Key::SelectAll;
+    case SDLK_c:
+    case SDLK_INSERT: return Key::Copy;
+    case SDLK_v: return Key::Paste;
+    case SDLK_x: return Key::Cut;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<Key> keyFor(SDL_Keycode code, bool shift, bool control) {
+  if (shift && code == SDLK_INSERT) return Key::Paste;
+  switch (code) {
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_TAB: return Key::Tab;
+    default: return control ? shortcutFor(code) : std::nullopt;
+  }
+}
+
+void pressKey(App& app, const SDL_Keysym& pressed) {
+  // Alt belongs to the desktop's own shortcuts, and to characters typed with AltGr.
+  if ((pressed.mod & KMOD_ALT) != 0) return;
+  const bool shift = (pressed.mod & KMOD_SHIFT) != 0;
+  const bool control = (pressed.mod & KMOD_CTRL) != 0;
+  if (const auto key = keyFor(pressed.sym, shift, control)) app.press({*key, shift, control});
+}
+
+}  // namespace
+
+InputPump::Requests InputPump::pump() {
+  Requests requests;
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    if (event.type == SDL_QUIT) {
+      requests.quit = true;
+    } else if (event.type == SDL_WINDOWEVENT) {
+      handleWindow(event, requests);
+    } else {
+      handleInput(event);
+    }
+  }
+  return requests;
+}
+
+void InputPump::updateHover() {
+  if (_mouseDown) return;
+  _window.setHandCursor(_app.hover(_mouseInside ? std::optional(_mouse) : std::nullopt));
+}
+
+void InputPump::handleWindow(const SDL_Event& event, Requests& requests) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED: requests.redraw = true; break;
+    case SDL_WINDOWEVENT_LEAVE: _mouseInside = false; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: _app.setActive(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      _mouseDown = false;
+      _app.setActive(false);
+      break;
+    default: break;
+  }
+}
+
+void InputPump::handleInput(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      moveMouse(event.motion.x, event.motion.y);
+      if (_mouseDown) _app.touch(kMouseTouchId, TouchPhase::Moved, _mouse);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (event.button.button != SDL_BUTTON_LEFT || std::exchange(_mouseDown, down) == down) break;
+      moveMouse(event.button.x, event.button.y);
+      _app.touch(kMouseTouchId, down ? TouchPhase::Began : TouchPhase::Ended, _mouse);
+      break;
+    }
+    case SDL_MOUSEWHEEL: _app.wheel(_mouse, event.wheel.preciseY); break;
+    case SDL_FINGERDOWN: touchFinger(event, TouchPhase::Began); break;
+    case SDL_FINGERMOTION: touchFinger(event, TouchPhase::Moved); break;
+    case SDL_FINGERUP: touchFinger(event, TouchPhase::Ended); break;
+    case SDL_TEXTINPUT: _app.type(event.text.text); break;
+    case SDL_KEYDOWN: pressKey(_app, event.key.keysym); break;
+    default: break;
+  }
+}
+
+void InputPump::moveMouse(int x, int y) {
+  _mouse = toStage({x * _window.density(), y * _window.density()});
+  _mouseInside = true;
+}
+
+void InputPump::touchFinger(const SDL_Event& event, TouchPhase phase) {
+  const SDL_TouchFingerEvent& finger = event.tfinger;
+  const int id = kMouseTouchId + 1 + static_cast<int>(finger.fingerId & kFingerIdMask);
+  _app.touch(id, phase, toStage({finger.x * _window.pixelWidth(), finger.y * _window.pixelHeight()}));
+}
+
+Point InputPump::toStage(Point pixel) const {
+  return pixel / _app.screen().scaleFor(_window.pixelWidth(), _window.pixelHeight());
+}
+
+}  // namespace purr
