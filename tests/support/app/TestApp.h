@@ -8,6 +8,10 @@
 #include "support/app/StageSearch.h"
 #include "support/app/TempDirectory.h"
 
+namespace purr {
+class Window;
+}
+
 namespace purr::test {
 
 class RecordingSoundDevice;
@@ -36,6 +40,9 @@ class TestApp : public StageSearch {
   /// For `provide`, `dispatch`, `touch`, `hover` and `setActive`.
   [[nodiscard]] App& app() { return *_app; }
 
+  /// The offscreen window whose GL context all apps of this process share.
+  [[nodiscard]] static Window& window();
+
   void step(int frames = 1);
   void run(Seconds time);
   /// Steps until `done` holds. False when it still does not after `limit`.
@@ -55,7 +62,7 @@ class TestApp : public StageSearch {
   void drag(Point from, Point to, Seconds duration = 0.25s);
   /// Presses at the first point, moves to one more on each frame, and releases at the last.
   void stroke(std::span<const Point> path);
-  /// One stroke to and fro over all of `area`, in rows `spacing` apart.
+  /// One stroke to and fro over all of `area`, in rows `spacing` apart, one to a frame.
   void rub(const Rect& area, double spacing = 12);
   /// Upwards when positive.
   void wheel(Point point, double notches) { _app->wheel(point, notches); }

@@ -1,0 +1,98 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "platform/display/Quad.h"
+#include "platform/native/TextInput.h"
+#include "platform/runtime/MainLoop.h"
+#include "support/app/TestApp.h"
+
+namespace purr::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+
+class CountedQuad : public Quad {
+ public:
+  using Quad::Quad;
+
+  int paints = 0;
+
+ protected:
+  void paint(Painter& painter, const Brush& brush) override {
+    ++paints;
+    Quad::paint(painter, brush);
+  }
+};
+
+/// The stage is twice the size of the window.
+class MainLoopTest : public testing::Test {
+ protected:
+  MainLoopTest() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+
+  static void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+
+  void runAndQuit() {
+    push({.type = SDL_QUIT});
+    runMainLoop(TestApp::window(), app.app());
+  }
+
+  TestApp app{{.width = 1280, .height = 720}};
+};
+
+TEST_F(MainLoopTest, DrawsOnlyAfterAChangeOrAnExposureAndEndsOnExit) {
+  auto& quad = gpuStage().add<CountedQuad>(10, 10);
+  std::vector<int> paints;
+  const auto note = [&] { paints.push_back(quad.paints); };
+  quad.after(0.1s, note);
+  quad.after(0.1s, [&] { quad.setX(5); });
+  quad.after(0.2s, note);
+  quad.after(0.2s, [] { push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}}); });
+  quad.after(0.4s, note);
+  quad.after(0.4s, [] { service<Runtime>().exit(); });
+  runMainLoop(TestApp::window(), app.app());
+  EXPECT_THAT(paints, ElementsAre(1, 2, 3));
+}
+
+TEST_F(MainLoopTest, EveryMotionOfAPressedMouseAndEachFingerReachesTheStageInItsUnits) {
+  std::vector<std::tuple<int, TouchPhase, double>> touches;
+  gpuStage().add<Quad>(1280, 720).touched.connect(
+      appOwner(), [&](const Touch& touch) { touches.emplace_back(touch.id, touch.phase, touch.position.x); });
+
+  push({.motion = {.type = SDL_MOUSEMOTION, .x = 5}});
+  push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 5}});
+  push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10}});
+  push({.motion = {.type = SDL_MOUSEMOTION, .x = 20}});
+  push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 0, .x = 0.5}});
+  push({.motion = {.type = SDL_MOUSEMOTION, .x = 30}});
+  push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 30}});
+  push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+  runAndQuit();
+
+  using enum TouchPhase;
+  EXPECT_THAT(touches, ElementsAre(FieldsAre(0, Began, 20), FieldsAre(0, Moved, 40), FieldsAre(1, Began, 640),
+                                   FieldsAre(0, Moved, 60), FieldsAre(0, Ended, 60),
+                                   FieldsAre(1, Cancelled, 640)));
+}
+
+TEST_F(MainLoopTest, KeysAndShortcutsReachTheFocusedInput) {
+  auto& input = nativeStage().add<TextInput>(200, 30, TextFormat{});
+  input.focus();
+  const auto key = [](SDL_Keycode code, Uint16 modifiers) {
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code, .mod = modifiers}}});
+  };
+  push({.text = {.type = SDL_TEXTINPUT, .text = "cats"}});
+  key(SDLK_a, KMOD_NONE);
+  key(SDLK_LEFT, KMOD_LSHIFT);
+  key(SDLK_x, KMOD_LCTRL);
+  key(SDLK_HOME, KMOD_NONE);
+  key(SDLK_v, KMOD_RCTRL);
+  runAndQuit();
+  EXPECT_EQ(input.text(), "scat");
+}
+
+}  // namespace
+}  // namespace purr::test
