@@ -13,7 +13,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 
-constexpr const char* kScoreHead = "X:1\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\n%%MIDI program 48\n";
+constexpr const char* kScoreHead = "X:1\nM:3/4\nL:1/4\nQ:1/4=90\nK:C\n%%MIDI program 41\n";
 constexpr const char* kCalls = R"({"aah": {"length": 0.5, "mouth": "u"}})";
 
 class SoundJobsTest : public BuilderFixture {
