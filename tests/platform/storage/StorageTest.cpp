@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/storage/Directories.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/KeyringCredentialStore.h"
+#include "platform/storage/PrivateFiles.h"
+#include "support/app/TestApp.h"
+
+namespace purr::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+/// While it lives, no file can grow past a few bytes.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_before);
+    const rlimit tight{4, _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_before);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  rlimit _before{};
+  void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+struct Vault {
+  std::map<std::string, CredentialStore::Secret> items;
+  bool locked = false;
+};
+
+struct FakeKeyring : Keyring {
+  explicit FakeKeyring(Vault& shared) : vault(shared) {}
+
+  std::optional<std::string> read(const std::string& item) override { return slot(item); }
+  void write(const std::string& item, const std::optional<std::string>& secret) override { slot(item) = secret; }
+  CredentialStore::Secret& slot(const std::string& item) {
+    if (vault.locked) throw std::runtime_error("locked");
+    return vault.items[item];
+  }
+
+  Vault& vault;
+};
+
+class StorageTest : public testing::Test {
+ protected:
+  /// Every byte under the data directory; also checks that nobody else may read any of it.
+  std::string everythingStored() {
+    std::string bytes;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+      EXPECT_EQ(entry.status().permissions() & ~fs::perms::owner_all, fs::perms::none) << entry;
+      if (entry.is_regular_file()) bytes += readPrivateFile(entry).value_or("");
+    }
+    return bytes;
+  }
+
+  /// The credential store of a new run.
+  KeyringCredentialStore restart() { return {data, std::make_unique<FakeKeyring>(vault)}; }
+
+  TestApp app;
+  fs::path data = service<Directories>().data;
+  Vault vault;
+};
+
+TEST_F(StorageTest, AStoreKeepsWhatWasFlushedAndNothingElse) {
+  KeyValueStore store("usr");
+  store.set("none", Json());
+  store.set("cards", Json::object({{"1", "doc"}}));
+  store.set("removed", 1);
+  store.remove("removed");
+  ASSERT_TRUE(store.flush());
+  store.set("late", true);
+
+  const KeyValueStore reopened("usr");
+  EXPECT_TRUE(reopened.has("none"));
+  EXPECT_EQ(reopened.get("cards")["1"].text(), "doc");
+  EXPECT_FALSE(reopened.has("removed") || reopened.has("late") || KeyValueStore("settings").has("none"));
+}
+
+TEST_F(StorageTest, EveryCorruptStoreIsSetAsideAndReadsAsEmpty) {
+  for (const char* content : {R"({"first":)", R"(["second"])", ""}) {
+    replacePrivateFile(data / "usr.json", content);
+    KeyValueStore store("usr");
+    EXPECT_FALSE(store.has("first"));
+    store.set("fresh", 1);
+    EXPECT_TRUE(store.flush());
+  }
+  EXPECT_THAT(everythingStored(), AllOf(HasSubstr("first"), HasSubstr("second"), HasSubstr("fresh")));
+  EXPECT_TRUE(app.logged("usr.json"));
+}
+
+TEST_F(StorageTest, AFailedFlushKeepsTheOldContentAndCanBeRepeated) {
+  KeyValueStore store("usr");
+  store.set("name", "old");
+  store.flush();
+  const std::string before = everythingStored();
+  store.set("name", "new");
+  {
+    const FullDisk full;
+    EXPECT_FALSE(store.flush());
+  }
+  EXPECT_EQ(everythingStored(), before);
+  EXPECT_TRUE(app.logged("usr.json"));
+
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(KeyValueStore("usr").get("name").text(), "new");
+}
+
+TEST_F(StorageTest, ACredentialFileIsEncryptedAndOneThatWasAlteredReadsAsNone) {
+  FileCredentialStore(data).set("password", "whiskers");
+  EXPECT_THAT(everythingStored(), Not(HasSubstr("whiskers")));
+  FileCredentialStore store(data);
+  EXPECT_EQ(store.get("password"), "whiskers");
+
+  const fs::path file = data / "credentials/password.sealed";
+  const std::string sealed = readPrivateFile(file).value_or("");
+  for (const std::string& altered : {sealed + "x", sealed.substr(0, 9)}) {
+    replacePrivateFile(file, altered);
+    EXPECT_EQ(store.get("password"), std::nullopt);
+  }
+  store.set("password", "paws");
+  EXPECT_EQ(store.get("password"), "paws");
+  store.set("password", std::nullopt);
+  EXPECT_EQ(store.get("password"), std::nullopt);
+}
+
+TEST_F(StorageTest, ALockedKeyringLosesNoPassword) {
+  restart().set("password", "whiskers");
+  EXPECT_EQ(vault.items["password"], "whiskers");
+  EXPECT_EQ(FileCredentialStore(data).get("password"), std::nullopt);
+
+  vault.locked = true;
+  auto lockedRun = restart();
+  EXPECT_EQ(lockedRun.get("password"), std::nullopt);
+  EXPECT_TRUE(app.logged("unlock"));
+  lockedRun.set("password", std::nullopt);
+
+  vault.locked = false;
+  EXPECT_EQ(restart().get("password"), "whiskers");
+  restart().set("password", std::nullopt);
+  EXPECT_EQ(vault.items["password"], std::nullopt);
+}
+
+TEST_F(StorageTest, APasswordSetWithoutTheKeyringOutranksTheOneInIt) {
+  restart().set("password", "old");
+  vault.locked = true;
+  restart().set("password", "new");
+  vault.locked = false;
+  EXPECT_EQ(restart().get("password"), "new");
+  restart().set("password", "newest");
+  EXPECT_EQ(restart().get("password"), "newest");
+}
+
+TEST(Directories, FollowTheEnvironmentButIgnoreARelativePath) {
+  const auto check = [] {
+    setenv("HOME", "/home/cat", 1);
+    setenv("XDG_DATA_HOME", "/data", 1);
+    setenv("XDG_CACHE_HOME", "relative", 1);
+    const auto directories = Directories::fromEnvironment("app");
+    _exit(directories.data == "/data/app" && directories.cache == "/home/cat/.cache/app" ? 0 : 1);
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(check(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace purr::test
