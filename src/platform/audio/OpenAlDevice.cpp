@@ -106,7 +106,7 @@ class OpenAlDevice::Feeder {
   std::jthread _thread;
 };
 
-OpenAlDevice::OpenAlDevice() : OpenAlDevice([] { return std::make_unique<Mixer>(alcOpenDevice(nullptr)); }) {}
+OpenAlDevice::OpenAlDevice() : OpenAlDevice([] { return std::make_unique<Mixer>(); }) {}
 
 OpenAlDevice::OpenAlDevice(Opener open) : _feeder(std::make_unique<Feeder>(std::move(open))) {}
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace purr {
@@ -91,6 +92,11 @@ std::size_t CurlTransfer::receive(char* data, std::size_t size, std::size_t coun
   auto& transfer = *static_cast<CurlTransfer*>(self);
   const std::size_t bytes = size * count;
   if (transfer._body.size() + bytes > transfer._maxBytes) return CURL_WRITEFUNC_ERROR;
+  if (transfer._body.empty()) {
+    curl_off_t announced = 0;
+    curl_easy_getinfo(transfer.handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced > 0) transfer._body.reserve(std::min<std::size_t>(announced, transfer._maxBytes));
+  }
   transfer._body.append(data, bytes);
   return bytes;
 }
