@@ -20,7 +20,7 @@ class Bank final : public Owner {
   void loadUserData(const Json& object);
 
   /// Empties the bank at the server, and hands over the collected coins for a dialog to pay out.
-  void collect(Lifetime owner, std::function<void(Ref<CoinDebt>)> callbackCoin);
+  void collect(const Lifetime& owner, std::function<void(Ref<CoinDebt>)> callbackCoin);
 
   [[nodiscard]] double coinPerSecond() const;
   [[nodiscard]] double coinPerMinute() const;
@@ -46,6 +46,7 @@ class Bank final : public Owner {
  private:
   [[nodiscard]] double dtickElapsed() const { return _dtickCurrent - _dtickCollected; }
   [[nodiscard]] double dtickMax() const { return _maxHoursInvest * TimeLeft::dtickHour; }
+  [[nodiscard]] double dtickWait() const { return _hoursCanCollectCoins * TimeLeft::dtickHour; }
   [[nodiscard]] double secondsFilled() const;
   void dropCountUp();
 

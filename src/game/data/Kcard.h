@@ -35,8 +35,8 @@ struct Kcard {
   [[nodiscard]] static const Kcard* fromJson(const Json& id);
   [[nodiscard]] static const Kcard& Purrvana();
 
-  /// Hands over the animated logo once it has loaded; a failure is only logged.
-  void loadSwfLogo(Owner& owner, std::function<void(const Ref<DisplayObject>&)> callbackLoader) const;
+  /// Hands over the animated logo, which `owner` owns, once it has loaded; a failure is only logged.
+  void loadSwfLogo(Owner& owner, std::function<void(DisplayObject&)> callbackLoader) const;
 
   int id = 0;
   std::string name;

@@ -30,7 +30,7 @@ class Kcheevo {
 
   void update(const Json& json);
   /// Asks the server for the reward, and calls back once it is paid. Does nothing unless complete.
-  void collect(Lifetime owner, Callback callback) const;
+  void collect(const Lifetime& owner, Callback callback) const;
 
   [[nodiscard]] bool fCompleted() const { return !fShutdown() && cCurrent >= cComplete; }
   /// Whether the server has switched it off.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Json.h"
 #include "platform/core/Owner.h"
 
 namespace purr::game {

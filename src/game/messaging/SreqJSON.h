@@ -20,7 +20,7 @@ class SreqJSON {
   void addToJSON(std::string_view key, const Json& value) { _body.set(key, value); }
   /// Sends the body. Its outcome goes to `handler`, unless `wanted` has ended or another account has logged
   /// in.
-  void post(Lifetime wanted, const std::shared_ptr<const CallbackDefault>& handler) const;
+  void post(const Lifetime& wanted, const std::shared_ptr<const CallbackDefault>& handler) const;
 
  private:
   Json _body;

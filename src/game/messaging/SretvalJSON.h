@@ -5,6 +5,7 @@
 
 namespace purr::game {
 
+class iCard;
 struct Kcard;
 
 /// An answer. Building one applies it to the models, starting with the level and the coin total, which
@@ -17,6 +18,10 @@ class SretvalJSON {
  protected:
   /// The kind that `message` names as its "card"; throws when there is none.
   [[nodiscard]] static const Kcard& kcardOf(const Json& message);
+
+  [[nodiscard]] static std::shared_ptr<const iCard> readCard(const Kcard& kcard, const Json& object);
+  /// Takes the account and its bank from the reply.
+  static void loadAccount(const Json& reply, bool fSkipSessionId = false);
 
   /// What the reply says was taken from the bank.
   [[nodiscard]] const Ref<CoinDebt>& debtCollected() const { return _debtCollected; }

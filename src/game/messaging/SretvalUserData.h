@@ -6,7 +6,9 @@ namespace purr::game {
 
 class SretvalUserData final : public SretvalJSON {
  public:
-  SretvalUserData(const Json& reply, const Json& sent);
+  SretvalUserData(const Json& reply, const Json& sent) : SretvalJSON(reply, sent) {
+    loadAccount(reply, /*fSkipSessionId=*/true);
+  }
 };
 
 }  // namespace purr::game

@@ -1,0 +1,16 @@
+#include "game/NativeAppStartup.h"
+
+#include "platform/core/Context.h"
+#include "platform/runtime/Runtime.h"
+
+namespace purr::game {
+
+void NativeAppStartup::exit() {
+  service<Runtime>().exit();
+}
+
+std::optional<std::string> NativeAppStartup::getApplicationDescriptor() {
+  return service<Runtime>().applicationDescriptor();
+}
+
+}  // namespace purr::game

@@ -1,0 +1,45 @@
+#include "game/card/cat/Kcat.h"
+
+#include "platform/core/Context.h"
+#include "platform/core/Numbers.h"
+
+namespace purr::game {
+namespace {
+
+struct ServerValues {
+  struct Cat {
+    std::string name;
+    double percentPay = kNaN;
+  };
+
+  std::array<Cat, Kcat::kCount> byId;
+};
+
+ServerValues::Cat& valuesOf(Kcat kcat) {
+  return appState<ServerValues>().byId.at(kcat.id());
+}
+
+}  // namespace
+
+void Kcat::fromResponse(const Json& response) {
+  for (const Kcat kcat : rg) {
+    const Json cat = response.isArray() ? response.at(kcat.id()) : response[std::to_string(kcat.id())];
+    const Json pay = cat["percentPay"];
+    valuesOf(kcat) = {cat["name"].text().value_or(""), pay.isNumber() ? pay.number() : 0};
+  }
+}
+
+std::optional<Kcat> Kcat::fromId(int id) {
+  if (id < 0 || id >= kCount) return std::nullopt;
+  return Kcat(id);
+}
+
+const std::string& Kcat::name() const {
+  return valuesOf(*this).name;
+}
+
+double Kcat::percentPay() const {
+  return valuesOf(*this).percentPay;
+}
+
+}  // namespace purr::game

@@ -1,0 +1,93 @@
+#include "game/messaging/CallbackDefault.h"
+
+#include "game/data/GameCurrent.h"
+#include "game/helpers/DlgHooks.h"
+#include "game/helpers/GameLoader.h"
+#include "game/messaging/SreqLogOut.h"
+#include "platform/core/Log.h"
+
+namespace purr::game {
+namespace {
+
+constexpr int kHttpBadRequest = 400;
+constexpr int kSessionUnknown = 1903;
+constexpr int kSessionExpired = 2207;
+
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+std::string textForm(const Json& value) {
+  return value.text().value_or(value.dump());
+}
+
+/// The backend's own report of a fault, when that is what the error holds.
+std::optional<Json> faultIn(const Json& error) {
+  const std::string text = textForm(error);
+  return text.starts_with('{') ? Json::parse(text) : std::nullopt;
+}
+
+/// Empty when the report gives none.
+std::string detailsOf(Json fault) {
+  for (const char* wrapper : {"app42Fault", "trace"}) {
+    if (fault.has(wrapper)) fault = fault[wrapper];
+  }
+  const int code = fault["appErrorCode"].integer();
+  if (fault["httpErrorCode"].integer() == kHttpBadRequest &&
+      (code == kSessionUnknown || code == kSessionExpired)) {
+    trace("INVALID SESSION ID");
+  }
+  const std::string details = fault["details"].text().value_or("");
+  return details.empty() ? fault["app42Fault"]["details"].text().value_or("") : details;
+}
+
+std::string joinLines(const std::vector<Json>& lines) {
+  std::string text;
+  for (const Json& line : lines) {
+    if (&line != &lines.front()) text += '\n';
+    text += textForm(line);
+  }
+  return text;
+}
+
+std::string describe(const Json& error) {
+  if (error.isArray()) return joinLines(error.elements());
+  std::string text = textForm(error);
+  if (text.starts_with('{')) {
+    const std::string details = detailsOf(faultIn(error).value_or(Json()));
+    return details.empty() ? text : details;
+  }
+  if (contains(text, "Session Id not valid")) return "Session Id not valid.";
+  if (contains(text, "Password did not match")) return "Username/Password does not match.";
+  return text;
+}
+
+void doLogout(const std::string& text) {
+  if (contains(text, "password") || contains(text, "Password")) return;
+  SreqLogOut(LogOutBy::Failure).send(appOwner(), {});
+}
+
+}  // namespace
+
+void CallbackDefault::onSuccess(const Json& reply) const {
+  if (!reply.has("error")) return callback(reply);
+  const Json error = reply["error"];
+  fail(error, faultIn(error) ? Failure::Fault : Failure::Refused);
+}
+
+void CallbackDefault::fail(const Json& error, Failure failure) const {
+  const std::string text = describe(error);
+  showDlg(text);
+  if (_onFailure) _onFailure(failure);
+  doLogout(text);
+}
+
+void CallbackDefault::showDlg(const std::string& text) {
+  const DlgHooks& hooks = DlgHooks::inst();
+  const GameLoader* loader = GameCurrent::loaderGame();
+  const bool fGpu =
+      hooks.fGpuReady() && loader && loader->getTexture(GameCurrent::layoutUICurrent()->nameTextureDlg);
+  (fGpu ? hooks.showGpuFailure : hooks.showNative)(text + "  Try logging in again.");
+}
+
+}  // namespace purr::game
