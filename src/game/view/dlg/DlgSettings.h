@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/view/dlg/Dlg.h"
+
+namespace purr::game {
+
+/// The player's switches, which take effect at once, and the way to another account. It shows itself.
+class DlgSettings final : public Dlg {
+ public:
+  /// Stores the settings.
+  void close() override;
+
+ private:
+  void build() override;
+  /// A check box that sets `setting` and then runs `onChange`.
+  void addSwitch(const std::string& label, bool& setting, Callback onChange = {});
+  void addVersion();
+  void logOut();
+  void logIn();
+};
+
+}  // namespace purr::game
