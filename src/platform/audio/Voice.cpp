@@ -41,7 +41,8 @@ bool Voice::feed(double volume) {
   // Asked first: a source that stops later on still holds heard buffers, which a restart would repeat.
   const bool sounding = query(_source, AL_SOURCE_STATE) == AL_PLAYING;
   std::array<ALuint, kBuffers> heard{};
-  if (const int count = query(_source, AL_BUFFERS_PROCESSED)) alSourceUnqueueBuffers(_source, count, heard.data());
+  if (const int count = query(_source, AL_BUFFERS_PROCESSED))
+    alSourceUnqueueBuffers(_source, count, heard.data());
 
   int queued = query(_source, AL_BUFFERS_QUEUED);
   for (; queued < kBuffers && enqueue(_buffers.at(_next)); ++queued) _next = (_next + 1) % kBuffers;

@@ -32,7 +32,8 @@ fs::path baseDirectory(const char* variable, const char* defaultUnderHome) {
 }  // namespace
 
 Directories Directories::fromEnvironment(std::string_view app) {
-  return {baseDirectory("XDG_DATA_HOME", ".local/share") / app, baseDirectory("XDG_CACHE_HOME", ".cache") / app};
+  return {baseDirectory("XDG_DATA_HOME", ".local/share") / app,
+          baseDirectory("XDG_CACHE_HOME", ".cache") / app};
 }
 
 }  // namespace purr

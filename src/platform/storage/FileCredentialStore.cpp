@@ -51,7 +51,8 @@ std::string readOrMakeKey(const fs::path& file) {
 
 }  // namespace
 
-FileCredentialStore::FileCredentialStore(const fs::path& dataDirectory) : _folder(dataDirectory / "credentials") {
+FileCredentialStore::FileCredentialStore(const fs::path& dataDirectory)
+    : _folder(dataDirectory / "credentials") {
   if (sodium_init() < 0) throw std::runtime_error("cannot start the encryption library");
 }
 

@@ -54,7 +54,8 @@ CredentialStore::Secret KeyringCredentialStore::readKeyring(const std::string& i
     if (Secret secret = _keyring->read(item)) return secret;
     trace("The keyring no longer holds the credential {}", item);
   } catch (const std::exception& error) {
-    trace("Cannot read the credential {} from the keyring ({}); unlock it and start again", item, error.what());
+    trace("Cannot read the credential {} from the keyring ({}); unlock it and start again", item,
+          error.what());
   }
   return std::nullopt;
 }

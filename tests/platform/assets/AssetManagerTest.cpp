@@ -1,9 +1,8 @@
-#include "platform/assets/AssetManager.h"
-
 #include <gmock/gmock.h>
 
 #include <deque>
 
+#include "platform/assets/AssetManager.h"
 #include "platform/audio/Tone.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/storage/PrivateFiles.h"

@@ -28,8 +28,13 @@ std::shared_ptr<const SoundClip> tone(int frames) {
 class Loopback {
  public:
   [[nodiscard]] std::unique_ptr<Mixer> open() const {
-    const std::array<ALCint, 7> format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                       ALC_FLOAT_SOFT, ALC_FREQUENCY, kToneRate, 0};
+    const std::array<ALCint, 7> format{ALC_FORMAT_CHANNELS_SOFT,
+                                       ALC_STEREO_SOFT,
+                                       ALC_FORMAT_TYPE_SOFT,
+                                       ALC_FLOAT_SOFT,
+                                       ALC_FREQUENCY,
+                                       kToneRate,
+                                       0};
     return std::make_unique<Mixer>(_device, format.data());
   }
 

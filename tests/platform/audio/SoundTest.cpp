@@ -1,7 +1,6 @@
-#include "platform/audio/Sound.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/audio/Sound.h"
 #include "platform/audio/Tone.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/app/TestApp.h"

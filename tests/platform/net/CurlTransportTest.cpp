@@ -1,5 +1,3 @@
-#include "platform/net/CurlTransport.h"
-
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -8,6 +6,7 @@
 
 #include "platform/core/Context.h"
 #include "platform/core/Handle.h"
+#include "platform/net/CurlTransport.h"
 
 namespace purr::test {
 namespace {
@@ -18,7 +17,9 @@ using testing::HasSubstr;
 class Listening {
  public:
   explicit Listening(httplib::Server& server)
-      : _server(server), _port(server.bind_to_any_port("127.0.0.1")), _thread([this] { _server.listen_after_bind(); }) {
+      : _server(server),
+        _port(server.bind_to_any_port("127.0.0.1")),
+        _thread([this] { _server.listen_after_bind(); }) {
     while (!_server.is_running()) std::this_thread::yield();
   }
   ~Listening() { _server.stop(); }
@@ -77,7 +78,8 @@ TEST_F(CurlTransportTest, CarriesBodiesHeadersAndStatusesPastAProxySetting) {
 TEST_F(CurlTransportTest, WhatCannotBeFetchedEndsInAFault) {
   std::promise<void> release;
   server.Post("/silent", [&](const httplib::Request&, httplib::Response&) { release.get_future().wait(); });
-  server.Get("/big", [](const httplib::Request&, httplib::Response& response) { response.body.assign(2000, 'x'); });
+  server.Get("/big",
+             [](const httplib::Request&, httplib::Response& response) { response.body.assign(2000, 'x'); });
   server.Get("/away", [](const httplib::Request&, httplib::Response& response) {
     response.set_redirect("file:///etc/passwd");
   });
@@ -85,7 +87,8 @@ TEST_F(CurlTransportTest, WhatCannotBeFetchedEndsInAFault) {
 
   EXPECT_THAT(exchange({url + "/silent", ""}, {.time = 0.2s}).fault, HasSubstr("Timeout"));
   EXPECT_THAT(exchange({url + "/big"}, {.answerBytes = 1000}).fault, HasSubstr("too large"));
-  for (const std::string& address : std::vector<std::string>{"file:///etc/passwd", url + "/away", "http://127.0.0.1:1", ""}) {
+  for (const std::string& address :
+       std::vector<std::string>{"file:///etc/passwd", url + "/away", "http://127.0.0.1:1", ""}) {
     const HttpResponse response = exchange({address});
     EXPECT_EQ(response.status, 0) << address;
     EXPECT_NE(response.fault, "") << address;
@@ -98,7 +101,8 @@ TEST_F(CurlTransportTest, RefusesASelfSignedCertificate) {
   const Handle<EVP_PKEY, EVP_PKEY_free> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
   const Handle<X509, X509_free> certificate(X509_new());
   X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                             -1, -1, 0);
   X509_set_issuer_name(certificate.get(), name);
   X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
   X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);

@@ -43,7 +43,9 @@ struct FakeKeyring : Keyring {
   explicit FakeKeyring(Vault& shared) : vault(shared) {}
 
   std::optional<std::string> read(const std::string& item) override { return slot(item); }
-  void write(const std::string& item, const std::optional<std::string>& secret) override { slot(item) = secret; }
+  void write(const std::string& item, const std::optional<std::string>& secret) override {
+    slot(item) = secret;
+  }
   CredentialStore::Secret& slot(const std::string& item) {
     if (vault.locked) throw std::runtime_error("locked");
     return vault.items[item];
