@@ -1,0 +1,132 @@
+#include "game/view/hud/SpriteTopbar.h"
+
+#include "game/data/Bank.h"
+#include "game/data/Usr.h"
+#include "game/data/ui/LayoutUI.h"
+#include "game/helpers/AssetScale.h"
+#include "game/helpers/Dispatcher.h"
+#include "game/helpers/DisplayH.h"
+#include "game/helpers/PromptMan.h"
+#include "game/messaging/SreqRegisterUser.h"
+#include "game/view/ButtonF.h"
+#include "game/view/dlgFlash/DlgFlashRegister.h"
+#include "game/view/hud/SpriteCoinDisplay.h"
+#include "platform/assets/AssetManager.h"
+#include "platform/display/Stage.h"
+
+namespace purr::game {
+
+namespace {
+
+// Left edges, as shares of the bar's width.
+constexpr double kNameLeft = 0.07;
+constexpr double kRegisterLeft = 0.075;
+constexpr double kCoinsLeft = 0.265;
+constexpr double kLevelLeft = 0.502;
+constexpr double kBankLeft = 0.73;
+constexpr double kSettingsMargin = 10;
+
+constexpr double kRegisterFontSize = 44;
+constexpr double kRegisterTitleY = 31;
+constexpr double kRegisterRewardY = 70;
+
+constexpr Seconds kNameDelay = 0.01s;
+constexpr double kPersonScale = 0.9;
+constexpr double kNameStretch = 1.1;
+constexpr double kNameFontSize = 54;
+constexpr double kNameMaxShare = 0.9;
+
+constexpr int kCardsBeforeBankPrompt = 5;
+
+}  // namespace
+
+SpriteTopbar::SpriteTopbar(AssetManager& assetman, const LayoutUI& layoutUI, const Kcard& kcard)
+    : _assetman(assetman),
+      _layoutUI(layoutUI),
+      _kcard(kcard),
+      _bar(add<Image>(assetman.getTexture(layoutUI.nameTextureTopbar)).bounds()) {
+  if (Usr::inst().fGuest) {
+    buildButtonRegister();
+  } else {
+    after(kNameDelay, [this] { buildNameDisplay(); });
+  }
+  buildButtonSettings();
+  buildButtonBank();
+  Dispatcher::addListenerBankCollected(*this, [this] { buildButtonBank(); });
+  place(add<SpriteCoinDisplay>(assetman, layoutUI), kCoinsLeft);
+  if (!_bar.empty()) setScale(DisplayH::getWidth() / _bar.width);
+}
+
+void SpriteTopbar::place(DisplayObject& part, double ratioLeft) const {
+  DisplayH::centerIn(part, _bar);
+  part.setX(_bar.width * ratioLeft);
+}
+
+void SpriteTopbar::buildButtonRegister() {
+  const auto skin = make<Container>();
+  const double width = skin->add<Image>(_assetman.getTexture("register_btn")).width();
+  const auto addLine = [&](const std::string& text, double y) {
+    auto& line = skin->addChild(DisplayH::makeTextFieldSmall(text, px(kRegisterFontSize)));
+    DisplayH::centerIn(line, {0, px(y), width, 0});
+  };
+  addLine("Register", kRegisterTitleY);
+  addLine("+2,000", kRegisterRewardY);
+
+  _buttonRegister = add<ButtonF>();
+  _buttonRegister->setName("register");
+  _buttonRegister->setDefaultSkin(skin);
+  _buttonRegister->triggered.connect(*this, [this] { onRegister(); });
+  place(*_buttonRegister, kRegisterLeft);
+}
+
+void SpriteTopbar::promptRegister(bool fShow) {
+  if (!_buttonRegister || !Usr::inst().fGuest) return;
+  if (fShow) {
+    PromptMan::inst().showPrompt(*_buttonRegister, PromptMan::Side::Bottom);
+  } else {
+    PromptMan::inst().removePrompt(*_buttonRegister);
+  }
+}
+
+void SpriteTopbar::onRegister() {
+  gpuStage().setTouchable(false);
+  promptRegister(false);
+  make<DlgFlashRegister>(_kcard, *this, [this](const DlgFlashRegister& form) {
+    // Owned by the button, so that of two answers only the first replaces it.
+    if (!_buttonRegister) return;
+    SreqRegisterUser(form.getStUser(), form.getStEmail(), form.getStPass())
+        .send(*_buttonRegister, [this](const SretvalRegisterUser&) {
+          _buttonRegister->dispose();
+          after(kNameDelay, [this] { buildNameDisplay(); });
+        });
+  });
+}
+
+void SpriteTopbar::buildNameDisplay() {
+  auto& plate = add<Container>();
+  plate.setName("namePlate");
+  auto& person = plate.add<Image>(_assetman.getTexture(_layoutUI.nameTextureButtonPerson));
+  person.setScale(kPersonScale);
+
+  auto& background = plate.add<Image>(_assetman.getTexture(_layoutUI.nameTextureBgName));
+  background.setScaleX(kNameStretch);
+  background.setPosition(person.width(), (person.height() - background.height()) / 2);
+
+  auto& name =
+      plate.addChild(DisplayH::makeTextFieldSmall(Usr::inst().username.value_or(""), px(kNameFontSize)));
+  DisplayH::scaleToSize(name, background.width() * kNameMaxShare);
+  DisplayH::centerIn(name, background.bounds());
+  place(plate, kNameLeft);
+}
+
+void SpriteTopbar::buildButtonSettings() {
+  auto& button = add<Button>(_assetman.getTexture(_layoutUI.nameTextureButtonSettings));
+  button.setName("settings");
+  button.setPosition(_bar.width - px(kSettingsMargin) - button.width(), (_bar.height - button.height()) / 2);
+}
+
+void SpriteTopbar::buildButtonBank() {}
+
+void SpriteTopbar::promptFirstBankCollect() {}
+
+}  // namespace purr::game
