@@ -6,12 +6,11 @@ namespace purr::game {
 
 /// The player's switches, which take effect at once, and the way to another account. It shows itself.
 class DlgSettings final : public Dlg {
- public:
-  /// Stores the settings.
-  void close() override;
-
  private:
   void build() override;
+  /// Stores the settings, whether the player or a change of account has closed it.
+  void onDispose() override;
+
   /// A check box that sets `setting` and then runs `onChange`.
   void addSwitch(const std::string& label, bool& setting, Callback onChange = {});
   void addVersion();

@@ -1,0 +1,115 @@
+#include "game/view/dlg/DlgBankCollect.h"
+
+#include "game/data/Bank.h"
+#include "game/data/CoinDebt.h"
+#include "game/data/GameCurrent.h"
+#include "game/helpers/AssetScale.h"
+#include "game/helpers/DisplayH.h"
+#include "game/helpers/GameLoader.h"
+#include "game/helpers/PromptMan.h"
+#include "game/helpers/ScreenScope.h"
+#include "game/helpers/TimeLeft.h"
+#include "game/view/SpriteCoinLabel.h"
+#include "game/view/dlg/DlgBankInfo.h"
+#include "game/view/dlg/DlgFinalCollect.h"
+#include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "platform/display/TextField.h"
+
+namespace purr::game {
+namespace {
+
+constexpr double kScaleInfo = 0.7;
+constexpr Point kCornerInfo{30, 20};
+constexpr double kHeightCoins = 100;
+constexpr double kSizeMaxed = 96;
+constexpr double kGapClose = -60;
+constexpr double kGapRow = -30;
+constexpr double kYCat = 170;
+
+}  // namespace
+
+DlgBankCollect::DlgBankCollect(Callback callbackCollect)
+    : Dlg(true, "Welcome to your Bank!"), _callbackCollect(std::move(callbackCollect)) {}
+
+void DlgBankCollect::build() {
+  const Bank& bank = Bank::inst();
+  Button* buttonCollect = nullptr;
+  addButtonInfo();
+  if (bank.fCanCollect()) {
+    buttonCollect = &addOffer();
+  } else {
+    addCountdown();
+  }
+  addFatCat();
+  updateHeight();
+  showModal();
+  if (buttonCollect && bank.fFirstCollect())
+    PromptMan::inst().showPrompt(*buttonCollect, PromptMan::Side::Left);
+}
+
+void DlgBankCollect::addButtonInfo() {
+  auto& button = addChild(DisplayH::makeButtonPrimary("Info", kScaleInfo));
+  button.setPosition(px(kCornerInfo));
+  button.triggered.connect(*this, [] { make<DlgBankInfo>(); });
+}
+
+Button& DlgBankCollect::addOffer() {
+  addText("You can Collect:", false, {}, widthColumn());
+  addCoinLabel(Bank::inst().getCoin(), px(kHeightCoins), px(kGapClose));
+  addTimeSinceCollected();
+
+  auto& button = addButton("Collect", {}, px(kGapRow));
+  button.triggered.connect(*this, [this, &button] {
+    button.setEnabled(false);
+    collect();
+  });
+  return button;
+}
+
+void DlgBankCollect::addTimeSinceCollected() {
+  const std::string heading = "Time Since Last Collected:\n";
+  Bank& bank = Bank::inst();
+  if (bank.fFirstCollect()) {
+    add(buildText(heading + "Never!", false, {}, widthColumn()), px(kGapRow));
+    return;
+  }
+
+  const Ref<TimeLeft> elapsed = bank.getTimeLeftLastCollect();
+  const auto label = buildText(heading + elapsed->getString(), false, {}, widthColumn());
+  add(label, px(kGapRow));
+  elapsed->change.connect(
+      *this, [heading, &text = *label, &time = *elapsed] { text.setText(heading + time.getString()); });
+  if (bank.fMaxed()) add(buildText("Maxed Out!", false, px(kSizeMaxed), widthColumn()), px(kGapClose));
+}
+
+void DlgBankCollect::addCountdown() {
+  auto& timeleft = own<TimeLeft>(Bank::inst().getDtickUntilCollect(), true);
+  const auto text = [&timeleft] {
+    return "You must wait " + timeleft.getStringShort() + "\nbefore Collecting";
+  };
+  auto& label = addText(text(), false, {}, widthColumn());
+  timeleft.change.connect(*this, [&label, text] { label.setText(text()); });
+}
+
+void DlgBankCollect::addFatCat() {
+  auto& cat = add<Image>(GameCurrent::loaderGame()->getTexture("fatcat"));
+  const double xLeft = dx() + widthColumn();
+  DisplayH::scaleToSize(cat, getWidthTrue() - xLeft);
+  cat.setPosition((xLeft + getWidthTrue() - cat.width()) / 2, px(kYCat));
+}
+
+void DlgBankCollect::collect() {
+  // The coins must be paid out even when the player closes this dialog before the answer.
+  const auto collection = make<Owner>();
+  ScreenScope::adopt(*collection);
+  Bank::inst().collect(*collection, [&collection = *collection, dialog = Weak<Dlg>(*this),
+                                     callback = _callbackCollect](Ref<CoinDebt> coins) {
+    collection.dispose();
+    if (dialog) dialog->close();
+    make<DlgFinalCollect>(std::move(coins));
+    if (callback) callback();
+  });
+}
+
+}  // namespace purr::game
