@@ -42,11 +42,20 @@ std::vector<Bitmap> renderLayers(const Design& design, PixelGrid grid) {
 void pose(DisplayObject& object, const Design::Layer& layer, Seconds time) {
   const double swing = layer.amount * std::sin(2 * kPi * (time / layer.period + layer.phase));
   switch (layer.movement) {
-    case Design::Movement::Bob: object.setY(layer.pivot.y + swing); break;
-    case Design::Movement::Sway: object.setRotation(swing * kRadiansPerDegree); break;
-    case Design::Movement::Pulse: object.setScale(1 + swing); break;
-    case Design::Movement::Twinkle: object.setAlpha(1 - (layer.amount + swing) / 2); break;
-    case Design::Movement::None: break;
+    case Design::Movement::Bob:
+      object.setY(layer.pivot.y + swing);
+      break;
+    case Design::Movement::Sway:
+      object.setRotation(swing * kRadiansPerDegree);
+      break;
+    case Design::Movement::Pulse:
+      object.setScale(1 + swing);
+      break;
+    case Design::Movement::Twinkle:
+      object.setAlpha(1 - (layer.amount + swing) / 2);
+      break;
+    case Design::Movement::None:
+      break;
   }
 }
 

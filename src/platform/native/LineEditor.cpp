@@ -9,7 +9,8 @@ namespace {
 
 bool isOnOneLine(gunichar character) {
   const GUnicodeType type = g_unichar_type(character);
-  return type != G_UNICODE_CONTROL && type != G_UNICODE_LINE_SEPARATOR && type != G_UNICODE_PARAGRAPH_SEPARATOR;
+  return type != G_UNICODE_CONTROL && type != G_UNICODE_LINE_SEPARATOR &&
+         type != G_UNICODE_PARAGRAPH_SEPARATOR;
 }
 
 std::u32string printableCharactersOf(std::string_view text, std::size_t limit) {

@@ -29,7 +29,8 @@ RsvgHandle* parse(std::string_view text) {
 }  // namespace
 
 Svg::Svg(std::string_view text) : _handle(parse(text), g_object_unref) {
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(_handle.get(), &_page.width, &_page.height) || _page.empty()) {
+  if (!rsvg_handle_get_intrinsic_size_in_pixels(_handle.get(), &_page.width, &_page.height) ||
+      _page.empty()) {
     throw std::runtime_error("The picture gives no width and height");
   }
 }

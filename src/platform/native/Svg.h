@@ -21,8 +21,7 @@ class Svg {
   /// What the element of that id inks on the page; empty when there is none.
   [[nodiscard]] Rect boundsOf(const std::string& id) const;
   /// `area` of the page stretched over that many pixels, with the element of that id alone or else all.
-  [[nodiscard]] Bitmap render(const Rect& area, int width, int height,
-                              const std::string& id = {}) const;
+  [[nodiscard]] Bitmap render(const Rect& area, int width, int height, const std::string& id = {}) const;
 
  private:
   std::unique_ptr<RsvgHandle, void (*)(void*)> _handle;

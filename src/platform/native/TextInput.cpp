@@ -55,21 +55,38 @@ void TextInput::press(KeyPress key) {
   const Step word = _masked ? Step::Line : Step::Word;
   const Step step = key.control ? word : Step::Character;
   switch (key.key) {
-    case Key::Left: _editor.move(step, -1, key.shift); break;
-    case Key::Right: _editor.move(step, 1, key.shift); break;
-    case Key::Home: _editor.move(Step::Line, -1, key.shift); break;
-    case Key::End: _editor.move(Step::Line, 1, key.shift); break;
-    case Key::Backspace: _editor.erase(step, -1); break;
-    case Key::Delete: _editor.erase(step, 1); break;
-    case Key::SelectAll: _editor.selectAll(); break;
-    case Key::Paste: _editor.insert(service<Desktop>().clipboardText()); break;
+    case Key::Left:
+      _editor.move(step, -1, key.shift);
+      break;
+    case Key::Right:
+      _editor.move(step, 1, key.shift);
+      break;
+    case Key::Home:
+      _editor.move(Step::Line, -1, key.shift);
+      break;
+    case Key::End:
+      _editor.move(Step::Line, 1, key.shift);
+      break;
+    case Key::Backspace:
+      _editor.erase(step, -1);
+      break;
+    case Key::Delete:
+      _editor.erase(step, 1);
+      break;
+    case Key::SelectAll:
+      _editor.selectAll();
+      break;
+    case Key::Paste:
+      _editor.insert(service<Desktop>().clipboardText());
+      break;
     case Key::Copy:
     case Key::Cut:
       if (_masked || !_editor.hasSelection()) break;
       service<Desktop>().setClipboardText(_editor.slice(_editor.selectionStart(), _editor.selectionEnd()));
       if (key.key == Key::Cut) _editor.insert("");
       break;
-    case Key::Tab: break;
+    case Key::Tab:
+      break;
   }
   refresh();
 }
@@ -142,7 +159,8 @@ double TextInput::xOf(int position) const {
 }
 
 int TextInput::positionAt(double x) const {
-  const std::string_view before = std::string_view(_lineText).substr(0, _line->byteAt(x - kPadding + _scroll));
+  const std::string_view before =
+      std::string_view(_lineText).substr(0, _line->byteAt(x - kPadding + _scroll));
   const auto startsACharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
   return static_cast<int>(std::count_if(before.begin(), before.end(), startsACharacter));
 }

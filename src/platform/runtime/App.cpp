@@ -28,7 +28,8 @@ void App::step() {
 void App::touch(int id, TouchPhase phase, Point position) {
   _context.dispatch([&] {
     auto& keyboard = appState<Keyboard>();
-    if (phase == TouchPhase::Began && _screen.hitTest(position) != keyboard.focus()) keyboard.setFocus(nullptr);
+    if (phase == TouchPhase::Began && _screen.hitTest(position) != keyboard.focus())
+      keyboard.setFocus(nullptr);
     _screen.touch(id, phase, position);
   });
 }

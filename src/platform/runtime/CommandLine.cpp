@@ -53,7 +53,8 @@ CommandLine CommandLine::parse(std::span<const char* const> arguments, std::stri
     } else if (argument == "--version") {
       line.reply = Reply{fmt::format("{} {}", program, version)};
     } else if (argument != "--size") {
-      line.reply = Reply{fmt::format("{}: unknown argument '{}'; try --help", program, argument), kUsageStatus};
+      line.reply =
+          Reply{fmt::format("{}: unknown argument '{}'; try --help", program, argument), kUsageStatus};
     } else if (++i == arguments.size() || !parseSize(arguments[i], line)) {
       line.reply = Reply{fmt::format("{}: --size needs WxH, each from {} to {}, as in 1920x1080", program,
                                      kMinSide, kMaxSide),

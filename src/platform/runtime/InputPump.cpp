@@ -15,26 +15,39 @@ constexpr SDL_FingerID kFingerIdMask = 0xFFFFFF;
 
 std::optional<Key> shortcutFor(SDL_Keycode code) {
   switch (code) {
-    case SDLK_a: return Key::SelectAll;
+    case SDLK_a:
+      return Key::SelectAll;
     case SDLK_c:
-    case SDLK_INSERT: return Key::Copy;
-    case SDLK_v: return Key::Paste;
-    case SDLK_x: return Key::Cut;
-    default: return std::nullopt;
+    case SDLK_INSERT:
+      return Key::Copy;
+    case SDLK_v:
+      return Key::Paste;
+    case SDLK_x:
+      return Key::Cut;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<Key> keyFor(SDL_Keycode code, bool shift, bool control) {
   if (shift && code == SDLK_INSERT) return Key::Paste;
   switch (code) {
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_TAB: return Key::Tab;
-    default: return control ? shortcutFor(code) : std::nullopt;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_TAB:
+      return Key::Tab;
+    default:
+      return control ? shortcutFor(code) : std::nullopt;
   }
 }
 
@@ -71,14 +84,21 @@ void InputPump::handleWindow(const SDL_Event& event, Requests& requests) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESTORED: requests.redraw = true; break;
-    case SDL_WINDOWEVENT_LEAVE: _mouseInside = false; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: _app.setActive(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+      requests.redraw = true;
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      _mouseInside = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      _app.setActive(true);
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       _mouseDown = false;
       _app.setActive(false);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -96,13 +116,26 @@ void InputPump::handleInput(const SDL_Event& event) {
       _app.touch(kMouseTouchId, down ? TouchPhase::Began : TouchPhase::Ended, _mouse);
       break;
     }
-    case SDL_MOUSEWHEEL: _app.wheel(_mouse, event.wheel.preciseY); break;
-    case SDL_FINGERDOWN: touchFinger(event, TouchPhase::Began); break;
-    case SDL_FINGERMOTION: touchFinger(event, TouchPhase::Moved); break;
-    case SDL_FINGERUP: touchFinger(event, TouchPhase::Ended); break;
-    case SDL_TEXTINPUT: _app.type(event.text.text); break;
-    case SDL_KEYDOWN: pressKey(_app, event.key.keysym); break;
-    default: break;
+    case SDL_MOUSEWHEEL:
+      _app.wheel(_mouse, event.wheel.preciseY);
+      break;
+    case SDL_FINGERDOWN:
+      touchFinger(event, TouchPhase::Began);
+      break;
+    case SDL_FINGERMOTION:
+      touchFinger(event, TouchPhase::Moved);
+      break;
+    case SDL_FINGERUP:
+      touchFinger(event, TouchPhase::Ended);
+      break;
+    case SDL_TEXTINPUT:
+      _app.type(event.text.text);
+      break;
+    case SDL_KEYDOWN:
+      pressKey(_app, event.key.keysym);
+      break;
+    default:
+      break;
   }
 }
 

@@ -1,9 +1,12 @@
 #include "platform/runtime/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace purr {
 namespace {
@@ -12,10 +15,32 @@ namespace {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
-/// With no display to be had SDL falls back on a driver that shows nothing.
-bool showsNothingUnasked() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+/// Left to choose, SDL would fall back on a driver that shows nothing. The environment still overrides this.
+const char* driversThatShow() {
+  // Without a runtime directory, merely trying Wayland prints a complaint.
+  return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
+}
+
+/// Xlib ends the program at a refused request, such as for a GL context. SDL can report that instead.
+void surviveXErrors() {
+  using Handler = int (*)(void* display, void* error);
+  if (void* setHandler = dlsym(RTLD_DEFAULT, "XSetErrorHandler")) {
+    reinterpret_cast<Handler (*)(Handler)>(setHandler)([](void*, void*) { return 0; });
+  }
+}
+
+/// The GL driver keeps memory until exit; unloaded before that, it would look like a leak of ours.
+void keepDriverLoaded() {
+  std::vector<std::string> libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& library : libraries) {
+    if (library.ends_with("_dri.so")) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
 }
 
 SDL_Window* createWindow(const std::string& title, int width, int height, Window::Mode mode) {
@@ -41,16 +66,15 @@ Window::Video::Video(Mode mode) {
   if (mode == Mode::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driversThatShow());
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  surviveXErrors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("Cannot open the display");
-  if (showsNothingUnasked()) {
-    SDL_Quit();
-    throw std::runtime_error("Cannot open the display (none was found)");
-  }
 }
 
 Window::Video::~Video() {
@@ -63,6 +87,7 @@ Window::Window(const std::string& title, int width, int height, Mode mode)
       _gl(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext),
       _hand(nullptr, SDL_FreeCursor) {
   if (!_gl) fail("Cannot draw with OpenGL ES 2");
+  keepDriverLoaded();
   _hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
   SDL_GL_SetSwapInterval(1);
 }

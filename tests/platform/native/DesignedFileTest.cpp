@@ -1,8 +1,7 @@
-#include "platform/native/DesignedFile.h"
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "platform/native/DesignedFile.h"
 #include "platform/native/Svg.h"
 #include "support/app/TestApp.h"
 
@@ -80,8 +79,9 @@ TEST_F(DesignedFileTest, ALayerMovesWhileTheRestAndTheBoundsStay) {
 
 TEST_F(DesignedFileTest, ABrokenOrMissingFileFailsByName) {
   const std::string whole = page("<g id='a'/>");
-  for (const std::string& body : {std::string(), std::string("\x89PNG"), whole.substr(0, whole.size() - 9),
-                                  std::string("<html/>"), std::string("<svg xmlns='http://www.w3.org/2000/svg'/>")}) {
+  for (const std::string& body :
+       {std::string(), std::string("\x89PNG"), whole.substr(0, whole.size() - 9), std::string("<html/>"),
+        std::string("<svg xmlns='http://www.w3.org/2000/svg'/>")}) {
     app.web().serve("http://host/broken.svg", body);
     load("http://host/broken.svg");
     EXPECT_THAT(outcome, HasSubstr("broken.svg")) << body;

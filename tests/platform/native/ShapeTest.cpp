@@ -1,7 +1,6 @@
-#include "platform/native/Shape.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/native/Shape.h"
 #include "platform/native/SimpleButton.h"
 #include "support/app/TestApp.h"
 

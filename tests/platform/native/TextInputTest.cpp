@@ -1,7 +1,6 @@
-#include "platform/native/TextInput.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/native/TextInput.h"
 #include "support/app/TestApp.h"
 
 namespace purr::test {

@@ -73,9 +73,9 @@ TEST_F(MainLoopTest, EveryMotionOfAPressedMouseAndEachFingerReachesTheStageInIts
   runAndQuit();
 
   using enum TouchPhase;
-  EXPECT_THAT(touches, ElementsAre(FieldsAre(0, Began, 20), FieldsAre(0, Moved, 40), FieldsAre(1, Began, 640),
-                                   FieldsAre(0, Moved, 60), FieldsAre(0, Ended, 60),
-                                   FieldsAre(1, Cancelled, 640)));
+  EXPECT_THAT(touches,
+              ElementsAre(FieldsAre(0, Began, 20), FieldsAre(0, Moved, 40), FieldsAre(1, Began, 640),
+                          FieldsAre(0, Moved, 60), FieldsAre(0, Ended, 60), FieldsAre(1, Cancelled, 640)));
 }
 
 TEST_F(MainLoopTest, KeysAndShortcutsReachTheFocusedInput) {

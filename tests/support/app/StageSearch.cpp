@@ -84,8 +84,8 @@ std::vector<DisplayObject*> StageSearch::shown(DisplayObject* within) {
 }
 
 std::string StageSearch::nameOf(const std::type_info& type) {
-  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                    std::free);
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
   return name ? name.get() : type.name();
 }
 

@@ -26,7 +26,6 @@ bool isWithin(const DisplayObject* object, const DisplayObject* ancestor) {
 }
 
 bool reaches(Point point, const DisplayObject& target) {
-  if (!Rect{0, 0, gpuStage().stageWidth(), gpuStage().stageHeight()}.contains(point)) return false;
   const DisplayObject* hit = service<Screen>().hitTest(point);
   return isWithin(hit, &target) || (dynamic_cast<const Pressable*>(hit) && isWithin(&target, hit));
 }
@@ -59,7 +58,8 @@ TestApp::TestApp(TestAppOptions options)
       _devices(std::make_unique<Devices>(_home->path())) {
   std::ignore = window();
   if (options.runtime.fullScreenSize == Point{}) {
-    options.runtime.fullScreenSize = {static_cast<double>(options.width), static_cast<double>(options.height)};
+    options.runtime.fullScreenSize = {static_cast<double>(options.width),
+                                      static_cast<double>(options.height)};
   }
   _app = std::make_unique<App>(App::Setup{options.width, options.height, options.runtime, options.seed},
                                _desktop, options.transport ? *options.transport : _web, _devices->sound);
@@ -85,7 +85,7 @@ TestApp::~TestApp() {
 }
 
 Window& TestApp::window() {
-  // Never closed: that would unload the GL driver before the leak checker can tell its leaks from ours.
+  // Never closed: the driver's own clean-up at exit may run before that of a static object.
   static auto* const window = new Window("Test", 640, 360, Window::Mode::Offscreen);
   return *window;
 }
