@@ -18,7 +18,7 @@ std::u32string printableCharactersOf(std::string_view text, std::size_t limit) {
   while (!text.empty() && characters.size() < limit) {
     const gunichar character = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));
     const bool valid = g_unichar_validate(character);
-    if (valid && isOnOneLine(character)) characters += character;
+    if (valid && isOnOneLine(character)) characters += static_cast<char32_t>(character);
     text.remove_prefix(valid ? g_unichar_to_utf8(character, nullptr) : 1);
   }
   return characters;
