@@ -122,18 +122,22 @@ void OpenAlDevice::play(std::shared_ptr<const SoundClip> clip, Playback& playbac
 }
 
 void OpenAlDevice::poll() {
-  // By index and by copy: a sound that finishes may start another.
-  for (std::size_t i = 0, count = _playing.size(); i < count; ++i) {
-    const auto [playback, cue] = _playing[i];
+  std::vector<Weak<Playback>> ended;
+  for (const auto& [playback, cue] : _playing) {
     if (!playback) {
       cue->stopped = true;
     } else if (cue->ended) {
-      playback->finish();
+      ended.push_back(playback);
     } else {
       cue->volume = playback->volume();
     }
   }
-  std::erase_if(_playing, [](const Playing& playing) { return playing.cue->stopped.load(); });
+  std::erase_if(_playing, [](const Playing& playing) { return !playing.playback; });
+
+  // Last, because a sound that finishes may start or stop others.
+  for (const auto& playback : ended) {
+    if (playback) playback->finish();
+  }
 }
 
 }  // namespace purr
