@@ -1,7 +1,6 @@
 #include "game/card/cat/KbackgroundCat.h"
 
 #include <limits>
-#include
 #include "game/helpers/AssetScale.h"
 #include "platform/core/Context.h"
 
