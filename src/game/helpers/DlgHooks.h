@@ -19,6 +19,8 @@ struct DlgHooks {
   Show showGpuFailure;
   /// A `DlgFlashOkay` that does the same.
   Show showNative;
+  /// A `DlgFlashOkay` whose buttons end the app.
+  Show showFatal;
 };
 
 }  // namespace purr::game

@@ -11,7 +11,7 @@
 
 namespace purr::game {
 
-class Kcard;
+struct Kcard;
 
 /// A card kind's pictures and sound effects, each named by its file's stem. Once disposed it holds nothing.
 class GameLoader : public Owner {

@@ -4,7 +4,7 @@
 
 namespace purr::game {
 
-class Kcard;
+struct Kcard;
 
 /// The background music: one streamed track at a time, looping, with fades of two seconds.
 class MusicMan {

@@ -7,8 +7,8 @@
 
 namespace purr::game {
 
-class Kcard;
-class LayoutUI;
+struct Kcard;
+struct LayoutUI;
 
 /// Loads a card kind's UI atlas and font, from the moment it is made. Its callbacks end with it.
 class UILoader : public Owner {

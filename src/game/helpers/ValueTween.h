@@ -39,6 +39,11 @@ class ValueTween : public Owner {
   void link(ValueTween& other, Callback callbackEnd);
   /// One step: shows `valueShown` and announces it.
   void onChange();
+  /// Drops every listener, links included.
+  void disconnectAll() {
+    change.disconnectAll();
+    complete.disconnectAll();
+  }
 
   Signal<> change;
   /// A glide has reached its end.

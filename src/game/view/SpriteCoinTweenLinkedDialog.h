@@ -19,6 +19,7 @@ class SpriteCoinTweenLinkedDialog : public SpriteCoinLabelTween {
   double _dxOffsetCoin;
   double _scaleCoin;
   bool _fDraining = true;
+  bool _fStreaming = false;
 };
 
 }  // namespace purr::game

@@ -9,7 +9,7 @@
 
 namespace purr::game {
 
-class LayoutUI;
+struct LayoutUI;
 
 /// A number that is set digit by digit, like a combination lock. Amounts given and returned are coins.
 /// With a maximum of a million or more it counts in thousands, or larger units, and shows their suffix.

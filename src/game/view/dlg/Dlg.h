@@ -9,7 +9,7 @@
 
 namespace purr::game {
 
-class LayoutUI;
+struct LayoutUI;
 class SpriteCoinLabel;
 
 /// A GPU dialog: rows stacked on a panel that grows with them. Open one with `make<DlgX>(...)`: the game

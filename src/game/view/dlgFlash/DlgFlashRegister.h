@@ -11,7 +11,7 @@ class DlgFlashRegister : public DlgFlashUserInput {
                    std::function<void(const DlgFlashRegister& form)> callback);
 
   /// In lower case.
-  [[nodiscard]] std::string getStEmail() const { return lowerCase(_textEmail->text()); }
+  [[nodiscard]] std::string getStEmail() const { return toLowerCase(_textEmail->text()); }
 
  protected:
   void setupSwf() override;

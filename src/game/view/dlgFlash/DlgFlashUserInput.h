@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "platform/core/Unicode.h"
 #include "platform/native/DesignedFile.h"
 
 namespace purr::game {
 
-class Kcard;
+struct Kcard;
 
 /// A designed form on the native layer, over a dimmed screen. Open one with `make<...>(...)`: it loads its
 /// file, shows itself, and ends with the game screen at the latest.
@@ -18,7 +19,7 @@ class DlgFlashUserInput : public Container {
   DlgFlashUserInput(const Kcard& kcard, Lifetime owner, Submit callback, const std::string& filename);
 
   /// In lower case.
-  [[nodiscard]] std::string getStUser() const { return lowerCase(_textUser->text()); }
+  [[nodiscard]] std::string getStUser() const { return toLowerCase(_textUser->text()); }
   /// As typed.
   [[nodiscard]] std::string getStPass() const { return _textPass->text(); }
   /// Ends the form without calling back.
@@ -37,7 +38,6 @@ class DlgFlashUserInput : public Container {
   [[nodiscard]] TextInput& textUser() const { return *_textUser; }
   /// Shows `message` unless the check has passed, and gives its outcome back.
   [[nodiscard]] static bool check(bool fPassed, const std::string& message);
-  [[nodiscard]] static std::string lowerCase(const std::string& text);
 
  private:
   void onCreate() final;

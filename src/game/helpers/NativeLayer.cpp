@@ -1,0 +1,63 @@
+#include "game/helpers/NativeLayer.h"
+
+#include "platform/core/Context.h"
+#include "platform/display/Stage.h"
+
+namespace purr::game {
+
+namespace {
+
+struct Modal {
+  Weak<DisplayObject> dialog;
+  Weak<DisplayObject> dimming;
+};
+
+struct Layer : Owner {
+  /// Derives the block and the dimmings from what shows, so that no order of events can leave them wrong.
+  void refresh() {
+    std::erase_if(modals, [](const Modal& modal) { return !modal.dialog || !modal.dialog->stage(); });
+    bool fBlocked = false;
+    for (const Modal& modal : modals) {
+      const bool fVisible = modal.dialog->visible();
+      fBlocked = fBlocked || fVisible;
+      if (!modal.dimming) continue;
+      modal.dimming->setVisible(fVisible);
+      if (fVisible) gpuStage().addChild(*modal.dimming);
+    }
+    gpuStage().setTouchable(!fBlocked);
+  }
+
+  void showAll(bool fVisible) {
+    for (const auto& child : nativeStage().children()) child->setVisible(fVisible);
+    refresh();
+  }
+
+  std::vector<Modal> modals;
+  int cGpuDialog = 0;
+};
+
+}  // namespace
+
+void NativeLayer::showModal(DisplayObject& dialog, Weak<DisplayObject> dimming) {
+  Layer& layer = appState<Layer>();
+  nativeStage().addChild(dialog);
+  layer.modals.push_back({dialog, std::move(dimming)});
+  dialog.removedFromStage.once(layer, [&layer] { layer.refresh(); });
+  layer.refresh();
+}
+
+void NativeLayer::showBackdrop(DisplayObject& decoration) {
+  nativeStage().addChildAt(decoration, 0).setVisible(appState<Layer>().cGpuDialog == 0);
+}
+
+void NativeLayer::hideFor(DisplayObject& gpuDialog) {
+  Layer& layer = appState<Layer>();
+  ++layer.cGpuDialog;
+  layer.showAll(false);
+  gpuDialog.removedFromStage.once(layer, [&layer] {
+    --layer.cGpuDialog;
+    layer.showAll(true);
+  });
+}
+
+}  // namespace purr::game
