@@ -30,6 +30,8 @@ class Texture {
   [[nodiscard]] Texture region(const Rect& area) const;
   /// This picture as the kept pixels of a larger one; see `frame`.
   [[nodiscard]] Texture framed(const Rect& frame) const;
+  /// The kept pixels alone, without the trimmed margins.
+  [[nodiscard]] Texture trimmed() const { return framed({0, 0, _pixels.width, _pixels.height}); }
 
   friend bool operator==(const Texture&, const Texture&) = default;
 
