@@ -77,6 +77,10 @@ double SpriteCheevo::getPercentAchieve() const {
   return percent > 0 ? std::min(percent, 1.0) : 0;
 }
 
+Rect SpriteCheevo::localBounds() const {
+  return _imageBg.bounds();
+}
+
 void SpriteCheevo::buildProgress(const Texture& textureTrough) {
   add<Image>(textureTrough).setPosition(px(kTrough.topLeft()));
 
@@ -164,7 +168,7 @@ void SpriteCheevo::onRewardChange() {
 void SpriteCheevo::slideOut() {
   PromptMan::inst().removePrompt(*this);
   playSwish();
-  CoinTotalTweener::inst().startTweenBurst(_imageBg.stageBounds().center(), kCoinsInBurst, true);
+  CoinTotalTweener::inst().startTweenBurst(stageBounds().center(), kCoinsInBurst, true);
   setListTouchable(false);
 
   // A card that comes back with its next goal reached can be collected before it is at rest.

@@ -24,6 +24,8 @@ class SpriteCheevo : public Container {
 
   /// How much of the goal is reached, from 0 to 1.
   [[nodiscard]] double getPercentAchieve() const;
+  /// The card alone, without its arrow.
+  [[nodiscard]] Rect localBounds() const override;
 
   /// A refresh has found the goal reached.
   Signal<> complete;
