@@ -1,6 +1,6 @@
 # The settings of the build. The game has no configuration file.
 
-set(PURRVANA_BACKEND_URL "" CACHE STRING "Backend address; empty: the game runs its own")
+set(PURRVANA_BACKEND_URL "" CACHE STRING "Backend address, above its /api; empty: the game runs its own")
 set(PURRVANA_ASSET_URL "" CACHE STRING "Asset host, no trailing slash; empty: the backend's /assets")
 set(PURRVANA_DEBUG_ASSET_URL "" CACHE STRING "Asset host used with PURRVANA_DEBUG; empty: the same")
 set(PURRVANA_REVIEW_URL "https://example.com/purrvana" CACHE STRING "This game's store page")

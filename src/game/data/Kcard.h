@@ -24,7 +24,8 @@ class SretvalGameInfo;
 class SretvalJSON;
 
 /// A kind of scratch card. Generic code never names a kind's classes: it asks this entry for them.
-struct Kcard {
+class Kcard {
+ public:
   static constexpr int kIdPurrvana = 0;
 
   /// Registers a kind for the rest of the run, giving it the plain answers where it names none.

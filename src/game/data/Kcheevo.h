@@ -9,7 +9,7 @@
 
 namespace purr::game {
 
-struct Kcard;
+class Kcard;
 
 /// One achievement, and the registry of each card kind's achievements. Records are updated in place.
 class Kcheevo {

@@ -8,7 +8,7 @@
 
 namespace purr::game {
 
-struct Kcard;
+class Kcard;
 
 /// The player's account as the client knows it, kept between runs.
 class Usr {

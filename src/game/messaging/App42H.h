@@ -5,7 +5,7 @@
 
 namespace purr::game {
 
-struct Kcard;
+class Kcard;
 
 /// The app's one way to the backend.
 class App42H {

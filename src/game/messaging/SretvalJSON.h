@@ -6,7 +6,7 @@
 namespace purr::game {
 
 class iCard;
-struct Kcard;
+class Kcard;
 
 /// An answer. Building one applies it to the models, starting with the level and the coin total, which
 /// any reply may carry.

@@ -7,7 +7,7 @@
 namespace purr::game {
 
 class CardFlipper;
-struct Kcard;
+class Kcard;
 class iCard;
 
 /// What every card view has: its price, a back to turn to, Collect, the big-win rule and the slide-out.

@@ -15,7 +15,7 @@ namespace purr::game {
 
 class Kcheevo;
 class SpriteCoinLabelTween;
-struct LayoutUI;
+class LayoutUI;
 
 /// The card of one achievement. It turns gold when the goal is reached, and a touch then collects the reward.
 class SpriteCheevo : public Container {

@@ -14,7 +14,7 @@ class SpriteMain;
 class SpriteUI;
 class UILoader;
 class iCard;
-struct Kcard;
+class Kcard;
 
 /// The play screen of one card kind: it loads the kind's assets, builds the HUD, and buys and deals cards.
 /// The account's dialogs and flying coins end with it.

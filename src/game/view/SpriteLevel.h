@@ -10,7 +10,7 @@ class TextField;
 
 namespace purr::game {
 
-struct LayoutUI;
+class LayoutUI;
 
 /// The HUD's level star and progress bar. It announces every rise of the level with a `DlgLevelup`.
 class SpriteLevel : public Container {

@@ -24,7 +24,7 @@ class SpriteMain final : public Container {
  private:
   void onCreate() override;
   void addBackground();
-  void showLogo(DisplayObject& logo);
+  static void showLogo(DisplayObject& logo);
   void logInGuest();
   void offerButtons();
   void addButton(const std::string& nameTexture, double ratioX, Callback onTriggered);

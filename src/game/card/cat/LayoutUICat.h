@@ -4,7 +4,8 @@
 
 namespace purr::game {
 
-struct LayoutUICat : LayoutUI {
+class LayoutUICat : public LayoutUI {
+ public:
   LayoutUICat() {
     fontNameMain = "huggable";
     musicMain = "mischief";

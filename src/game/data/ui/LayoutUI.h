@@ -9,7 +9,8 @@ namespace purr::game {
 
 /// What the generic screens need of a card kind's look. A kind's subclass only assigns other values, so
 /// layouts are passed by value. Lengths are already divided by the asset scale.
-struct LayoutUI {
+class LayoutUI {
+ public:
   LayoutUI();
 
   std::string nameTextureButtonClose = "buttonClose";

@@ -9,7 +9,7 @@ class TextField;
 
 namespace purr::game {
 
-struct LayoutUI;
+class LayoutUI;
 
 /// The HUD's coin counter, with the "+" that opens the store. Flying coins land on it.
 /// It glides to each new balance, and can be paused or linked to a paying dialog through the event hub.

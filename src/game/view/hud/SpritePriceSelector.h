@@ -11,7 +11,7 @@ class TextField;
 namespace purr::game {
 
 class SpriteNumberFlipper;
-struct LayoutUI;
+class LayoutUI;
 
 using BuyCard = std::function<void(double price)>;
 

@@ -10,8 +10,8 @@ namespace purr::game {
 
 class ButtonF;
 class SpriteButtonBank;
-struct Kcard;
-struct LayoutUI;
+class Kcard;
+class LayoutUI;
 
 /// The HUD's top bar, as wide as the stage: the player's name or Register, coins, level, bank and settings.
 class SpriteTopbar final : public Container {

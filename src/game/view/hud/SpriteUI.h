@@ -13,7 +13,7 @@ class SpriteAchievementSide;
 class SpriteCheevo;
 class SpriteMain;
 class SpriteTopbar;
-struct Kcard;
+class Kcard;
 
 /// The HUD, which frames the card in play: the top bar, the achievements, and the bet selector between cards.
 /// It completes itself on reaching the stage, and then disposes the start screen.

@@ -1,0 +1,46 @@
+#include "game/helpers/Startup.h"
+
+#include "game/data/Settings.h"
+#include "game/data/Usr.h"
+#include "game/helpers/DebugMode.h"
+#include "game/helpers/FBH.h"
+#include "game/helpers/PopupH.h"
+#include "game/messaging/App42H.h"
+#include "game/messaging/SreqCreateGuest.h"
+#include "game/messaging/SreqEnterGame.h"
+#include "game/messaging/SreqGameInfo.h"
+#include "game/messaging/SreqUserData.h"
+
+namespace purr::game {
+namespace {
+
+constexpr int kMaxGuests = 20;
+
+}  // namespace
+
+void Startup::init(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback) {
+  Settings::inst().init();
+  FBH::init();
+  App42H::init();
+  PopupH::init();
+
+  Usr& usr = Usr::inst();
+  const auto enter = [chain, callback](const SretvalJSON&) { enterGame(chain, callback); };
+  if (usr.fCreated() && usr.fromSave().fHasSession()) {
+    App42H::setSessionIds(usr.getSessionId().value_or(""));
+    SreqUserData().sendInChain(chain, enter);
+  } else if (!usr.fCreated() && (usr.getGuestCreated() < kMaxGuests || DebugMode::fEnableMultipleGuest())) {
+    SreqCreateGuest().sendInChain(chain, enter);
+  } else {
+    showButtons();
+  }
+}
+
+void Startup::enterGame(const Lifetime& chain, const OnEntered& callback) {
+  const auto onEntered = [callback](const SretvalEnterGame& answer) { callback(answer.card); };
+  SreqGameInfo(Kcard::Purrvana()).sendInChain(chain, [chain, onEntered](const SretvalGameInfo&) {
+    SreqEnterGame(Kcard::Purrvana()).sendInChain(chain, onEntered);
+  });
+}
+
+}  // namespace purr::game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/data/iCard.h"
+#include "platform/core/Lifetime.h"
+
+namespace purr::game {
+
+/// The requests that bring the player into the game. Once `chain` has ended, their answers are dropped.
+class Startup {
+ public:
+  /// Gets the card that was bought and never collected, or null.
+  using OnEntered = std::function<void(const std::shared_ptr<const iCard>& card)>;
+
+  /// Readies the app's services, then resumes the stored session or makes a guest. Where it can do
+  /// neither, it hands over to `showButtons`.
+  static void init(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback);
+  /// Enters the game with the account that is logged in.
+  static void enterGame(const Lifetime& chain, const OnEntered& callback);
+};
+
+}  // namespace purr::game

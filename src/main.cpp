@@ -1,0 +1,110 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "BuildSettings.h"
+#include "game/Config.h"
+#include "game/MainUITester.h"
+#include "platform/audio/OpenAlDevice.h"
+#include "platform/core/Log.h"
+#include "platform/net/CurlTransport.h"
+#include "platform/runtime/App.h"
+#include "platform/runtime/CommandLine.h"
+#include "platform/runtime/MainLoop.h"
+#include "platform/runtime/Window.h"
+#include "platform/storage/Directories.h"
+#include "platform/storage/KeyringCredentialStore.h"
+#include "server/LocalHost.h"
+
+namespace purr {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kProgram = "purrvana";
+constexpr const char* kTitle = "Purrvana";
+constexpr int kWorkerThreads = 4;
+
+/// A game that could not keep the player's account must not start.
+void requireWritable(const fs::path& directory) {
+  std::error_code error;
+  if (fs::create_directories(directory, error)) fs::permissions(directory, fs::perms::owner_all, error);
+  if (!fs::is_directory(directory, error) || access(directory.c_str(), W_OK | X_OK) != 0) {
+    throw std::runtime_error(fmt::format("Cannot write to the data folder {}", directory.string()));
+  }
+}
+
+std::unique_ptr<server::LocalHost> startOwnBackend(const fs::path& dataDirectory) {
+  server::ServerConfig config{std::string(build::kAppKey), std::string(build::kSecretKey),
+                              std::string(build::kStorePublicKey)};
+  config.keepDataIn(dataDirectory);
+  const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+  return std::make_unique<server::LocalHost>(
+      std::move(config),
+      server::LocalHost::Options{.assetDirectory = programFolder.parent_path() / "assets"});
+}
+
+game::Config configFor(const std::string& backendUrl) {
+  game::Config config;
+  config.backend = {backendUrl + "/api", std::string(build::kAppKey), std::string(build::kSecretKey)};
+  config.assetUrl = build::kAssetUrl.empty() ? backendUrl + "/assets" : std::string(build::kAssetUrl);
+  config.debugAssetUrl = build::kDebugAssetUrl.empty() ? config.assetUrl : std::string(build::kDebugAssetUrl);
+  config.storePublicKey = build::kStorePublicKey;
+  config.reviewUrl = build::kReviewUrl;
+  config.promoUrl = build::kPromoUrl;
+  config.promoIconUrl = build::kPromoIconUrl;
+  config.debug = {.fEnabled = build::kDebug,
+                  .fEnableMultipleGuest = build::kDebugMultipleGuest,
+                  .fShowExtendableBounds = build::kDebugTouchBounds,
+                  .fTourneyButton = build::kDebugTourneyButton,
+                  .fSkipJS = build::kDebugSkipJs};
+  return config;
+}
+
+App::Setup setupFor(const Window& window) {
+  App::Setup setup;
+  setup.stageWidth = window.pixelWidth();
+  setup.stageHeight = window.pixelHeight();
+  setup.runtime.descriptor = Runtime::describe(kTitle, build::kVersion);
+  setup.runtime.fullScreenSize = window.fullScreenSize();
+  setup.seed = std::random_device()();
+  setup.workerThreads = kWorkerThreads;
+  return setup;
+}
+
+void play(const CommandLine& commandLine) {
+  Directories directories = Directories::fromEnvironment(kProgram);
+  requireWritable(directories.data);
+  const auto ownBackend = build::kBackendUrl.empty() ? startOwnBackend(directories.data) : nullptr;
+  game::Config config = configFor(ownBackend ? ownBackend->url() : std::string(build::kBackendUrl));
+
+  Window window(kTitle, commandLine.width, commandLine.height);
+  CurlTransport transport;
+  OpenAlDevice sound;
+  KeyringCredentialStore credentials(directories.data);
+
+  App app(setupFor(window), window, transport, sound);
+  app.provide<game::Config>(config);
+  app.provide<Directories>(directories);
+  app.provide<CredentialStore>(credentials);
+  app.dispatch(game::MainUITester::start);
+  runMainLoop(window, app);
+}
+
+}  // namespace
+}  // namespace purr
+
+int main(int argc, char** argv) {
+  const auto commandLine =
+      purr::CommandLine::parse({argv, argv + argc}, purr::kProgram, purr::build::kVersion);
+  if (commandLine.reply) return commandLine.reply->print();
+  try {
+    purr::play(commandLine);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", purr::kProgram, error.what());
+    return EXIT_FAILURE;
+  }
+}
