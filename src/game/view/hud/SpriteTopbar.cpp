@@ -9,6 +9,9 @@
 #include "game/helpers/PromptMan.h"
 #include "game/messaging/SreqRegisterUser.h"
 #include "game/view/ButtonF.h"
+#include "game/view/SpriteButtonBank.h"
+#include "game/view/SpriteLevel.h"
+#include "game/view/dlg/DlgSettings.h"
 #include "game/view/dlgFlash/DlgFlashRegister.h"
 #include "game/view/hud/SpriteCoinDisplay.h"
 #include "platform/assets/AssetManager.h"
@@ -50,6 +53,7 @@ SpriteTopbar::SpriteTopbar(AssetManager& assetman, const LayoutUI& layoutUI, con
   } else {
     after(kNameDelay, [this] { buildNameDisplay(); });
   }
+  place(add<SpriteLevel>(assetman, layoutUI), kLevelLeft);
   buildButtonSettings();
   buildButtonBank();
   Dispatcher::addListenerBankCollected(*this, [this] { buildButtonBank(); });
@@ -123,10 +127,22 @@ void SpriteTopbar::buildButtonSettings() {
   auto& button = add<Button>(_assetman.getTexture(_layoutUI.nameTextureButtonSettings));
   button.setName("settings");
   button.setPosition(_bar.width - px(kSettingsMargin) - button.width(), (_bar.height - button.height()) / 2);
+  button.triggered.connect(*this, [] { make<DlgSettings>(); });
 }
 
-void SpriteTopbar::buildButtonBank() {}
+void SpriteTopbar::buildButtonBank() {
+  if (_spriteBank) _spriteBank->dispose();
+  _spriteBank = add<SpriteButtonBank>(_assetman);
+  place(*_spriteBank, kBankLeft);
+  Dispatcher::addListenerCollectCard(*_spriteBank, kCardsBeforeBankPrompt,
+                                     [this] { promptFirstBankCollect(); });
+}
 
-void SpriteTopbar::promptFirstBankCollect() {}
+void SpriteTopbar::promptFirstBankCollect() {
+  if (!Bank::inst().fCanCollect() || !Bank::inst().fFirstCollect()) return;
+  SpriteButtonBank& button = *_spriteBank;
+  PromptMan::inst().showPrompt(button, PromptMan::Side::Bottom);
+  button.select.once(button, [&button] { PromptMan::inst().removePrompt(button); });
+}
 
 }  // namespace purr::game

@@ -5,6 +5,7 @@
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/DisplayH.h"
 #include "game/view/LabelWaiting.h"
+#include "game/view/SpriteCheevo.h"
 #include "game/view/SpriteMain.h"
 #include "game/view/hud/SpriteAchievementSide.h"
 #include "game/view/hud/SpriteTopbar.h"
@@ -35,6 +36,7 @@ SpriteUI::SpriteUI(Weak<SpriteMain> spriteMain, AssetManager& assetman, const La
   addChild(_spriteTopbar);
 
   addedToStage.once(*this, [this, spriteMain = std::move(spriteMain), fCardCarried] {
+    buildAchievementSide();
     buildPriceSelector(fCardCarried);
     buildLabelWaiting();
     if (spriteMain) spriteMain->dispose();
@@ -63,10 +65,25 @@ void SpriteUI::hideLabelWaiting() {
 }
 
 Ref<SpriteCheevo> SpriteUI::buildSpriteAchievement(const std::shared_ptr<Kcheevo>& kcheevo) {
-  return kcheevo ? nullptr : nullptr;
+  return make<SpriteCheevo>(kcheevo, _assetman, _layoutUI);
 }
 
-void SpriteUI::buildAchievementSide() {}
+void SpriteUI::buildAchievementSide() {
+  auto rgkcheevo = Kcheevo::getRgCheevo(_kcard);
+  if (!rgkcheevo.empty()) std::ranges::rotate(rgkcheevo, rgkcheevo.end() - 1);
+  std::vector<Ref<SpriteCheevo>> cards;
+  for (const auto& kcheevo : rgkcheevo) {
+    if (!kcheevo->fShutdown()) cards.push_back(buildSpriteAchievement(kcheevo));
+  }
+
+  const double top = _spriteTopbar->bottom() - px(kSidebarTuck);
+  const double scale = std::max(1.0, _spriteTopbar->scaleX());
+  _spriteAchievementSide = make<SpriteAchievementSide>(cards, (DisplayH::getHeight() - top) / scale,
+                                                       _layoutUI.paddingAchieve, _loader);
+  _spriteAchievementSide->setPosition(px(kSidebarLeft), top);
+  _spriteAchievementSide->setScale(scale);
+  addChildAt(_spriteAchievementSide, childIndex(*_spriteTopbar));
+}
 
 void SpriteUI::buildPriceSelector(bool fCardCarried) {
   const Rect rectCard = getRectCard();
