@@ -8,11 +8,13 @@
 #include "game/data/Kcard.h"
 #include "game/data/Kcoinpromo.h"
 #include "game/helpers/DlgHooks.h"
+#include "game/helpers/InGame.h"
 #include "game/messaging/cards/cat/SretvalCatBonus.h"
 #include "game/messaging/cards/cat/SretvalCatInfo.h"
 #include "game/messaging/cards/cat/SretvalCollectCardCat.h"
 #include "game/messaging/cards/cat/SretvalEnterGameCat.h"
 #include "game/view/dlg/DlgLabel.h"
+#include "game/view/dlg/DlgPurchaseComplete.h"
 #include "game/view/dlgFlash/DlgFlashOkay.h"
 
 namespace purr::game {
@@ -52,6 +54,9 @@ void connectDialogs() {
       .showNative = [](const std::string& text) { make<DlgFlashOkay>(text); },
       .showFatal =
           [](const std::string& text) { make<DlgFlashOkay>(text, appOwner(), NativeAppStartup::exit); },
+      .showLabel =
+          [](const std::string& text) { InGame::when(appOwner(), [text] { make<DlgLabel>(text); }); },
+      .showPurchaseComplete = [](const Kbuybag& kbuybag) { make<DlgPurchaseComplete>(kbuybag); },
   };
 }
 

@@ -7,6 +7,8 @@
 
 namespace purr::game {
 
+struct Kbuybag;
+
 /// How code below the views shows a message. `composeGame` fills it in.
 struct DlgHooks {
   using Show = std::function<void(const std::string& text)>;
@@ -21,6 +23,9 @@ struct DlgHooks {
   Show showNative;
   /// A `DlgFlashOkay` whose buttons end the app.
   Show showFatal;
+  /// A `DlgLabel`, as soon as the player is in the game.
+  Show showLabel;
+  std::function<void(const Kbuybag&)> showPurchaseComplete;
 };
 
 }  // namespace purr::game

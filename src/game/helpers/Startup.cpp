@@ -5,6 +5,7 @@
 #include "game/helpers/DebugMode.h"
 #include "game/helpers/FBH.h"
 #include "game/helpers/PopupH.h"
+#include "game/helpers/pay/PayMan.h"
 #include "game/messaging/App42H.h"
 #include "game/messaging/SreqCreateGuest.h"
 #include "game/messaging/SreqEnterGame.h"
@@ -22,6 +23,7 @@ void Startup::init(const Lifetime& chain, const Callback& showButtons, const OnE
   Settings::inst().init();
   FBH::init();
   App42H::init();
+  PayMan::current();  // sets the store up
   PopupH::init();
 
   Usr& usr = Usr::inst();

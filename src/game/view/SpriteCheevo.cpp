@@ -8,6 +8,7 @@
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/DisplayH.h"
 #include "game/helpers/GameLoader.h"
+#include "game/helpers/Palette.h"
 #include "game/helpers/PromptMan.h"
 #include "game/view/CoinTotalTweener.h"
 #include "game/view/SpriteCoinLabelTween.h"
@@ -37,8 +38,7 @@ constexpr Seconds kTimeSlide = 0.7s;
 constexpr Seconds kDelayReward = 1.8s;
 
 ColorMatrix goldFilter() {
-  constexpr Color kGold = 0xFFD700;
-  return ColorMatrix().tint(kGold, 1.2).adjustBrightness(0.1).adjustContrast(0.3);
+  return ColorMatrix().tint(kColorGold, 1.2).adjustBrightness(0.1).adjustContrast(0.3);
 }
 
 void playSwish() {

@@ -4,13 +4,13 @@
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/DisplayH.h"
 #include "game/helpers/GameLoader.h"
+#include "game/helpers/Palette.h"
 
 namespace purr::game {
 
 namespace {
 
 constexpr double kFontSize = 72;
-constexpr Color kGold = 0xFFD700;
 constexpr double kLabelShareOfWidth = 0.9;
 constexpr double kOverlapWithDialog = 20;
 
@@ -28,7 +28,7 @@ Ref<Container> BuyTab::buildSpriteTab(bool fOn) {
   face->setName(_stName);
   face->addChild(_image);
   auto& label =
-      face->addChild(DisplayH::makeTextFieldSmall(_stName, px(kFontSize), Kfont::PrimaryGame(), kGold));
+      face->addChild(DisplayH::makeTextFieldSmall(_stName, px(kFontSize), Kfont::PrimaryGame(), kColorGold));
   DisplayH::scaleToSize(label, getWidth() * kLabelShareOfWidth);
   DisplayH::centerIn(label, _image->bounds());
   face->setY(px(kOverlapWithDialog) - face->height());

@@ -1,6 +1,7 @@
 #include "game/view/hud/SpriteCoinDisplay.h"
 
 #include "game/data/Coin.h"
+#include "game/data/GameCurrent.h"
 #include "game/data/ui/LayoutUI.h"
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/Dispatcher.h"
@@ -8,6 +9,7 @@
 #include "game/helpers/ValueTween.h"
 #include "game/view/ButtonTouchExtendable.h"
 #include "game/view/CoinTotalTweener.h"
+#include "game/view/dlg/DlgBuyScreen.h"
 #include "platform/assets/AssetManager.h"
 
 namespace purr::game {
@@ -35,6 +37,7 @@ SpriteCoinDisplay::SpriteCoinDisplay(const AssetManager& assetman, const LayoutU
                                           px(kPlusTouchMargin), px(kPlusTouchMargin));
   plus.setName("plus");
   plus.setX(label.bounds().right());
+  plus.triggered.connect(*this, [] { make<DlgBuyScreen>(*GameCurrent::assetmanUICurrent()); });
 
   addedToStage.once(*this,
                     [this] { CoinTotalTweener::inst().registerPoint(localToGlobal(px(kCoinCenter))); });

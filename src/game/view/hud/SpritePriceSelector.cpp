@@ -12,6 +12,7 @@
 #include "game/messaging/SreqEnterTournament.h"
 #include "game/view/ButtonTouchExtendable.h"
 #include "game/view/SpriteNumberFlipper.h"
+#include "game/view/dlg/DlgOutOfCoins.h"
 #include "platform/assets/AssetManager.h"
 #include "platform/core/Numbers.h"
 
@@ -178,12 +179,13 @@ void SpritePriceSelector::checkOutOfCoins() {
 }
 
 void SpritePriceSelector::showOutOfCoins() {
-  auto& panel = add<Container>();
+  const Point center = localBounds().center();
+  auto& panel = add<DlgOutOfCoins>(coinMinBet);
   _dlgOutOfCoins = panel;
   DisplayH::scaleToSize(panel, _rectCard.width, _rectCard.height);
   const double scale = panel.scaleX();
   panel.centerPivot();
-  panel.setPosition(localBounds().center() - Point{0, px(kPanelRaise)});
+  panel.setPosition(center - Point{0, px(kPanelRaise)});
   panel.setScale(0);
   panel.animate(kPanelGrowTime, Transition::EaseOutBack).scale(scale).delay(kPanelDelay);
 }

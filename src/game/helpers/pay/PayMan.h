@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/helpers/pay/PayH.h"
+
+namespace purr::game {
+
+/// Picks the purchase helper of the platform.
+class PayMan {
+ public:
+  /// The first call makes the helpers, which sets the platform's store up.
+  static PayH& current();
+};
+
+}  // namespace purr::game

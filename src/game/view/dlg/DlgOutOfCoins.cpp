@@ -1,0 +1,62 @@
+#include "game/view/dlg/DlgOutOfCoins.h"
+
+#include <fmt/core.h>
+
+#include "game/data/Bank.h"
+#include "game/data/GameCurrent.h"
+#include "game/helpers/AssetScale.h"
+#include "game/helpers/DisplayH.h"
+#include "game/helpers/GameLoader.h"
+#include "game/helpers/PromptMan.h"
+#include "game/view/SpriteButtonBank.h"
+#include "game/view/dlg/DlgBuyScreen.h"
+
+namespace purr::game {
+namespace {
+
+constexpr double kWidthOfStage = 0.8;
+constexpr double kGapCat = -60;
+constexpr double kGap = 40;
+constexpr double kFontsize = 80;
+constexpr double kScaleButton = 1.5;
+constexpr double kMarginBottom = 50;
+constexpr double kScaleArrow = 0.5;
+constexpr Seconds kDelayArrow = 1.5s;
+
+}  // namespace
+
+DlgOutOfCoins::DlgOutOfCoins(double coinMinBet)
+    : Dlg(false, "Need More Coins!", false, DisplayH::getWidth() * kWidthOfStage) {
+  const auto cat = make<Image>(GameCurrent::loaderGame()->getTexture("sadcat"));
+  cat->setX(dx());
+  add(cat, px(kGapCat));
+
+  const double xText = cat->bounds().right() + px(kGap);
+  auto& text =
+      addChild(DisplayH::makeTextFieldWrap(fmt::format("You Need at Least {} Coins to Play!", coinMinBet),
+                                           px(kFontsize), getWidthTrue() - dx() - xText));
+  text.setPosition(xText, cat->y());
+
+  addButtons(cat->bounds().united(text.bounds()).bottom() + px(kGap));
+  updateHeight(px(kMarginBottom));
+}
+
+void DlgOutOfCoins::addButtons(double y) {
+  auto& bank = add<SpriteButtonBank>(*GameCurrent::assetmanUICurrent());
+  bank.setScale(kScaleButton);
+  bank.setPosition(dx(), y);
+
+  auto& more = addChild(DisplayH::makeButtonPrimary("Get More!", kScaleButton));
+  more.setPosition(getWidthTrue() - dx() - more.width(), y);
+  more.triggered.connect(*this, [] { make<DlgBuyScreen>(*GameCurrent::assetmanUICurrent()); });
+
+  after(kDelayArrow, [&bank, &more] {
+    if (Bank::inst().fCanCollect()) {
+      PromptMan::inst().showPrompt(bank, PromptMan::Side::Left, kScaleArrow);
+    } else {
+      PromptMan::inst().showPrompt(more, PromptMan::Side::Right, kScaleArrow);
+    }
+  });
+}
+
+}  // namespace purr::game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/ui/ItemRenderer.h"
+
+namespace purr::game {
+
+/// The base of a list's rows. A subclass fills `sprite()` in `initialize` and rewrites it in `commitData`.
+class ItemRendererList : public ItemRenderer {
+ public:
+  [[nodiscard]] const std::string& factoryID() const { return _factoryID; }
+  void setFactoryID(std::string factoryID) { _factoryID = std::move(factoryID); }
+  /// Its place in the list; -1 before it has one.
+  [[nodiscard]] int index() const { return _index; }
+  void setIndex(int index) override { update(_index, index, Data); }
+  [[nodiscard]] List* owner() const { return _owner; }
+  void setOwner(List* owner) override { update(_owner, owner, Data); }
+  [[nodiscard]] const std::any* data() const { return _data; }
+  void setData(const std::any* data) override { update(_data, data, Data); }
+  [[nodiscard]] bool isSelected() const { return _isSelected; }
+  void setSelected(bool isSelected);
+  [[nodiscard]] double padding() const { return _padding; }
+  void setPadding(double padding) { update(_padding, padding, Layout); }
+
+  /// The selection has changed.
+  Signal<> change;
+
+ protected:
+  [[nodiscard]] Container& sprite() const { return _sprite; }
+  /// Runs when the row has changed.
+  virtual void commitData() {}
+  /// Gives a side that was not set from outside the content's size plus the padding.
+  virtual void autoSizeIfNeeded();
+  virtual void layoutChildren() {}
+  virtual void disposeExtra() {}
+
+ private:
+  void draw() final;
+  void onDispose() final { disposeExtra(); }
+
+  Container& _sprite = add<Container>();
+  std::string _factoryID;
+  int _index = -1;
+  List* _owner = nullptr;
+  const std::any* _data = nullptr;
+  bool _isSelected = false;
+  double _padding = 0;
+};
+
+}  // namespace purr::game
