@@ -68,12 +68,13 @@ Design Design::read(std::string svg) {
     const std::string id = group.attribute("id").value();
     if (id.empty() && moves) throw std::runtime_error("A layer has no id");
     if (id.empty()) continue;
-    const Rect area = design.groups[id] = picture.boundsOf(id);
-    const Rect cropped = area.grown(kLayerMargin, kLayerMargin).intersected(design.page);
+    const Svg::Extents extents = picture.extentsOf(id);
+    design.groups[id] = extents.shape;
+    const Rect cropped = extents.ink.grown(kLayerMargin, kLayerMargin).intersected(design.page);
     if (moves && !cropped.empty()) design.layers.push_back(readLayer(group, cropped));
   }
   for (const auto& found : root.select_nodes(".//rect[@data-field]")) {
-    design.fields.push_back(readField(found.node(), picture.boundsOf(found.node().attribute("id").value())));
+    design.fields.push_back(readField(found.node(), picture.extentsOf(found.node().attribute("id").value()).shape));
   }
   return design;
 }

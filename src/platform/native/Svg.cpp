@@ -35,11 +35,12 @@ Svg::Svg(std::string_view text) : _handle(parse(text), g_object_unref) {
   }
 }
 
-Rect Svg::boundsOf(const std::string& id) const {
+Svg::Extents Svg::extentsOf(const std::string& id) const {
   const RsvgRectangle viewport{0, 0, _page.width, _page.height};
   RsvgRectangle ink{};
-  rsvg_handle_get_geometry_for_layer(_handle.get(), ("#" + id).c_str(), &viewport, &ink, nullptr, nullptr);
-  return {ink.x, ink.y, ink.width, ink.height};
+  RsvgRectangle shape{};
+  rsvg_handle_get_geometry_for_layer(_handle.get(), ("#" + id).c_str(), &viewport, &ink, &shape, nullptr);
+  return {{ink.x, ink.y, ink.width, ink.height}, {shape.x, shape.y, shape.width, shape.height}};
 }
 
 Bitmap Svg::render(const Rect& area, int width, int height, const std::string& id) const {

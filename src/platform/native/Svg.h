@@ -14,12 +14,19 @@ namespace purr {
 /// A parsed SVG document. It loads nothing from disk or network. One thread at a time may use it.
 class Svg {
  public:
+  struct Extents {
+    /// Holds all that is drawn, but may hold much more: some strokes stretch it to the page's origin.
+    Rect ink;
+    /// The outlines, without the width of their strokes.
+    Rect shape;
+  };
+
   /// Throws when `text` is no SVG, or gives no size.
   explicit Svg(std::string_view text);
 
   [[nodiscard]] const Rect& page() const { return _page; }
-  /// What the element of that id inks on the page; empty when there is none.
-  [[nodiscard]] Rect boundsOf(const std::string& id) const;
+  /// Where the element of that id lies on the page; empty when there is none.
+  [[nodiscard]] Extents extentsOf(const std::string& id) const;
   /// `area` of the page stretched over that many pixels, with the element of that id alone or else all.
   [[nodiscard]] Bitmap render(const Rect& area, int width, int height, const std::string& id = {}) const;
 
