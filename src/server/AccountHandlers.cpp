@@ -20,8 +20,13 @@ constexpr std::size_t kMinPasswordLength = 6;
 constexpr std::size_t kMaxNameLength = 32;
 constexpr std::size_t kMaxEmailLength = 254;
 
+/// The JSON reader lets only valid UTF-8 through.
+std::size_t countCharacters(std::string_view text) {
+  return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+}
+
 bool isOneLine(std::string_view text, std::size_t maxLength) {
-  return text.size() <= maxLength &&
+  return countCharacters(text) <= maxLength &&
          std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
 }
 

@@ -66,6 +66,11 @@ TEST_F(AccountTest, ARefusedRegistrationMentionsThePasswordSoThatTheGuestStaysIn
   EXPECT_EQ(server.coins(), 5000);
 }
 
+TEST_F(AccountTest, ANameIsMeasuredInCharactersNotBytes) {
+  const std::string name = "Котофей Котофеевич Мурлыкин";
+  EXPECT_EQ(player.registerAs(name)["username"].text(), name);
+}
+
 TEST_F(AccountTest, ASessionOpensOnlyItsOwnAccount) {
   Player other(server);
   for (const Json& session : {other.login["sessionID"], Json("made up"), Json()}) {

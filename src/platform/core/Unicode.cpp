@@ -28,4 +28,15 @@ std::size_t countCharacters(const std::string& text) {
   return g_utf8_strlen(validCopy(text).get(), -1);
 }
 
+std::u32string decodeUtf8(std::string_view text) {
+  std::u32string characters;
+  while (!text.empty()) {
+    const gunichar character = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));
+    const bool valid = g_unichar_validate(character);
+    characters.push_back(valid ? character : kBrokenCharacter);
+    text.remove_prefix(valid ? g_unichar_to_utf8(character, nullptr) : 1);
+  }
+  return characters;
+}
+
 }  // namespace purr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace purr {
 
@@ -8,5 +9,9 @@ namespace purr {
 [[nodiscard]] std::string toLowerCase(const std::string& text);
 [[nodiscard]] std::string toUpperCase(const std::string& text);
 [[nodiscard]] std::size_t countCharacters(const std::string& text);
+
+/// What stands for a byte that is no part of any character.
+inline constexpr char32_t kBrokenCharacter = U'\uFFFD';
+[[nodiscard]] std::u32string decodeUtf8(std::string_view text);
 
 }  // namespace purr

@@ -1,11 +1,11 @@
 #include "platform/display/BitmapFont.h"
 
-#include <glib.h>
 #include <pugixml.hpp>
 
 #include <stdexcept>
 
 #include "platform/core/Context.h"
+#include "platform/core/Unicode.h"
 #include "platform/render/Painter.h"
 
 namespace purr {
@@ -26,17 +26,6 @@ struct GlyphBlock final : TextBlock {
   Point extent;
   bool wordWasSplit = false;
 };
-
-std::u32string decodeUtf8(std::string_view text) {
-  std::u32string characters;
-  while (!text.empty()) {
-    const gunichar character = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));
-    const bool valid = g_unichar_validate(character);
-    characters.push_back(valid ? character : U'?');
-    text.remove_prefix(valid ? g_unichar_to_utf8(character, nullptr) : 1);
-  }
-  return characters;
-}
 
 /// Blanks at the end of a wrapped line would push it off centre.
 std::u32string_view trimEnd(std::u32string_view line) {

@@ -43,6 +43,8 @@ void Container::announceStage(DisplayObject& root, Stage* stage) {
   std::vector<Ref<DisplayObject>> moved;
   root.moveToStage(stage, moved);
   root.invalidate();
+  // Children hear of a removal first: a parent that disposes itself on hearing would end their listeners.
+  if (!stage) std::reverse(moved.begin(), moved.end());
   for (const auto& object : moved) {
     if (stage && object->_stage != stage) continue;  // an earlier listener has taken it off again
     reportingErrors([&] { (stage ? object->addedToStage : object->removedFromStage).emit(); });

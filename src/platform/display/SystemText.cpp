@@ -2,19 +2,16 @@
 
 #include <pango/pangocairo.h>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Numbers.h"
 #include "platform/render/Canvas.h"
-#include "platform/render/Painter.h"
+#include "platform/render/PixelGrid.h"
 
 namespace purr {
 namespace {
 
-template <class T>
-using Handle = std::unique_ptr<T, void (*)(T*)>;
-
 /// Room round the text for glyphs that overhang it, in pixels.
 constexpr int kMargin = 4;
-constexpr double kMaxTextureSide = 4000;
 
 int toPango(double length) {
   return toInt(length * PANGO_SCALE);
@@ -22,9 +19,9 @@ int toPango(double length) {
 
 /// A layout that measures the same at every scale.
 PangoLayout* newLayout() {
-  const std::unique_ptr<PangoContext, void (*)(void*)> context(
-      pango_font_map_create_context(pango_cairo_font_map_get_default()), g_object_unref);
-  const Handle<cairo_font_options_t> options(cairo_font_options_create(), cairo_font_options_destroy);
+  const Handle<PangoContext, g_object_unref> context(
+      pango_font_map_create_context(pango_cairo_font_map_get_default()));
+  const Handle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -37,7 +34,7 @@ PangoLayout* newLayout() {
 
 SystemText::SystemText(std::string_view text, const TextFormat& format, double wrapWidth)
     : _layout(newLayout(), g_object_unref) {
-  const Handle<PangoFontDescription> font(pango_font_description_new(), pango_font_description_free);
+  const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), format.font.c_str());
   pango_font_description_set_absolute_size(font.get(), std::max(1, toPango(format.size)));
   pango_layout_set_font_description(_layout.get(), font.get());
@@ -46,8 +43,8 @@ SystemText::SystemText(std::string_view text, const TextFormat& format, double w
   pango_layout_set_wrap(_layout.get(), PANGO_WRAP_WORD_CHAR);
   if (wrapWidth != kNoWrap) pango_layout_set_width(_layout.get(), std::max(0, toPango(wrapWidth)));
 
-  const std::unique_ptr<char, void (*)(void*)> valid(
-      g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size())), g_free);
+  const Handle<char, g_free> valid(
+      g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size())));
   pango_layout_set_text(_layout.get(), valid.get(), -1);
 
   PangoRectangle extent;
@@ -57,8 +54,7 @@ SystemText::SystemText(std::string_view text, const TextFormat& format, double w
 }
 
 void SystemText::paint(Painter& painter, const Brush& brush, Color color) {
-  const double scale =
-      std::min(brush.transform.magnification(), kMaxTextureSide / std::max(_extent.width, _extent.height));
+  const double scale = PixelGrid::of(brush, _extent).scale;
   if (_extent.empty() || !(scale > 0)) return;
 
   if (scale != _textureScale) {
@@ -73,12 +69,9 @@ void SystemText::paint(Painter& painter, const Brush& brush, Color color) {
     _textureScale = scale;
   }
 
-  Brush onPixels = brush;  // between two pixels it would blur
-  onPixels.transform.m[6] = std::round(brush.transform.m[6]);
-  onPixels.transform.m[7] = std::round(brush.transform.m[7]);
   const double margin = kMargin / scale;
-  painter.draw(onPixels, _texture, {-margin, -margin, _texture.width() / scale, _texture.height() / scale},
-               color);
+  painter.draw(PixelGrid::snapped(brush), _texture,
+               {-margin, -margin, _texture.width() / scale, _texture.height() / scale}, color);
 }
 
 double SystemText::caretX(std::size_t byte) const {

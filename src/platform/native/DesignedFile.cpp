@@ -1,33 +1,16 @@
 #include "platform/native/DesignedFile.h"
 
-#include "platform/core/Context.h"
+#include "platform/assets/Fetch.h"
 #include "platform/core/Log.h"
 #include "platform/display/Quad.h"
 #include "platform/native/Design.h"
-#include "platform/native/PixelGrid.h"
 #include "platform/native/Svg.h"
-#include "platform/net/Transport.h"
+#include "platform/render/PixelGrid.h"
 
 namespace purr {
 namespace {
 
 constexpr double kRadiansPerDegree = kPi / 180;
-
-/// What a worker made, or why it could not.
-template <class T>
-struct Outcome {
-  T value;
-  std::optional<std::string> error;
-};
-
-template <class Work>
-auto attempt(const Work& work) -> Outcome<decltype(work())> {
-  try {
-    return {work(), std::nullopt};
-  } catch (const std::exception& error) {
-    return {{}, error.what()};
-  }
-}
 
 std::vector<Bitmap> renderLayers(const Design& design, PixelGrid grid) {
   const Svg svg(design.svg);
@@ -75,17 +58,9 @@ void setUpLayer(DisplayObject& object, const Design::Layer& layer) {
 
 void DesignedFile::load(const std::string& url) {
   _fileName = url;
-  service<Transport>().send({.url = url}, *this, [this, url](HttpResponse response) {
-    if (response.ok()) return loadText(std::move(response.body), url);
-    fail(response.status == 0 ? response.fault : fmt::format("status {}", response.status));
-  });
-}
-
-void DesignedFile::loadText(std::string svg, const std::string& name) {
-  _fileName = name;
-  Context::current().workers().run(
-      *this, [svg = std::move(svg)] { return attempt([&svg] { return Design::read(svg); }); },
-      [this](Outcome<Design> read) { read.error ? fail(*read.error) : build(std::move(read.value)); });
+  fetch(
+      url, *this, Design::read, [this](Design design) { build(std::move(design)); },
+      [this](const AssetError& error) { fail(error.reason); });
 }
 
 Pressable& DesignedFile::button(const std::string& id) {
@@ -147,18 +122,18 @@ void DesignedFile::fail(const std::string& reason) {
 void DesignedFile::sharpen(double scale) {
   const PixelGrid grid{scale};
   _sharpening = true;
-  Context::current().workers().run(
-      *this, [design = _design, grid] { return attempt([&] { return renderLayers(*design, grid); }); },
-      [this, grid](const Outcome<std::vector<Bitmap>>& drawn) {
-        if (drawn.error) return fail(*drawn.error);
+  decodeOnWorker(
+      _fileName, *this, [design = _design, grid] { return renderLayers(*design, grid); },
+      [this, grid](const std::vector<Bitmap>& drawn) {
         for (std::size_t i = 0; i < _pictures.size(); ++i) {
-          _pictures[i]->setTexture(Texture::fromBitmap(drawn.value[i]));
+          _pictures[i]->setTexture(Texture::fromBitmap(drawn[i]));
           _pictures[i]->setPosition(grid.cover(_design->layers[i].area).topLeft());
           _pictures[i]->setScale(1 / grid.scale);
         }
         _pictureScale = grid.scale;
         _sharpening = false;
-      });
+      },
+      [this](const AssetError& error) { fail(error.reason); });
 }
 
 }  // namespace purr

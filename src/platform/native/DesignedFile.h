@@ -14,8 +14,6 @@ class DesignedFile : public Container {
  public:
   /// Fetches the file through `service<Transport>()`. One of the two signals follows, on a later frame.
   void load(const std::string& url);
-  /// The same for a file that is at hand.
-  void loadText(std::string svg, const std::string& name);
 
   /// Makes the top-level group of that id clickable, and gives it. Throws when the file has none.
   [[nodiscard]] Pressable& button(const std::string& id);

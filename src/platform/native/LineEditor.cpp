@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "platform/core/Unicode.h"
+
 namespace purr {
 namespace {
 
@@ -14,14 +16,10 @@ bool isOnOneLine(gunichar character) {
 }
 
 std::u32string printableCharactersOf(std::string_view text, std::size_t limit) {
-  std::u32string characters;
-  while (!text.empty() && characters.size() < limit) {
-    const gunichar character = g_utf8_get_char_validated(text.data(), static_cast<gssize>(text.size()));
-    const bool valid = g_unichar_validate(character);
-    if (valid && isOnOneLine(character)) characters += static_cast<char32_t>(character);
-    text.remove_prefix(valid ? g_unichar_to_utf8(character, nullptr) : 1);
-  }
-  return characters;
+  std::u32string characters = decodeUtf8(text);
+  std::erase_if(characters,
+                [](char32_t character) { return character == kBrokenCharacter || !isOnOneLine(character); });
+  return characters.substr(0, limit);
 }
 
 }  // namespace

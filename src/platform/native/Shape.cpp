@@ -2,8 +2,8 @@
 
 #include <cairo.h>
 
-#include "platform/native/PixelGrid.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/PixelGrid.h"
 
 namespace purr {
 namespace {

@@ -4,13 +4,14 @@
 
 #include <stdexcept>
 
+#include "platform/core/Handle.h"
 #include "platform/render/Canvas.h"
 
 namespace purr {
 namespace {
 
 [[noreturn]] void fail(GError* error) {
-  const std::unique_ptr<GError, void (*)(GError*)> owned(error, g_error_free);
+  const Handle<GError, g_error_free> owned(error);
   std::string reason = error ? error->message : "Not an SVG picture";
   std::erase(reason, '\n');
   throw std::runtime_error(reason);

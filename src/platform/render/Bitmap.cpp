@@ -2,33 +2,56 @@
 
 #include <SDL_image.h>
 #include <cairo.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/core/Handle.h"
 #include "platform/core/Numbers.h"
 #include "platform/render/Canvas.h"
 
 namespace purr {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+/// Twice the largest atlas.
+constexpr std::uint64_t kMaxPixels = std::uint64_t{2} * 4096 * 4096;
 
 Surface checked(SDL_Surface* surface) {
   if (!surface) throw std::runtime_error(SDL_GetError());
-  return {surface, SDL_FreeSurface};
+  return Surface(surface);
+}
+
+std::uint64_t bigEndian(std::string_view bytes) {
+  std::uint64_t number = 0;
+  for (const unsigned char byte : bytes) number = number << 8 | byte;
+  return number;
+}
+
+/// A few bytes can claim gigabytes of pixels, which the decoder would ask for before it read any.
+void checkPngHeader(std::string_view bytes) {
+  using namespace std::string_view_literals;
+  constexpr auto kStart = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv;  // the width and the height follow
+  constexpr std::size_t kNumberSize = 4;
+  if (!bytes.starts_with(kStart) || bytes.size() < kStart.size() + 2 * kNumberSize) {
+    throw std::runtime_error("not a PNG picture");
+  }
+  const std::uint64_t width = bigEndian(bytes.substr(kStart.size(), kNumberSize));
+  const std::uint64_t height = bigEndian(bytes.substr(kStart.size() + kNumberSize, kNumberSize));
+  if (width * height > kMaxPixels) throw std::runtime_error(fmt::format("{}x{} is too large", width, height));
 }
 
 Surface decodeSurface(std::string_view bytes) {
+  checkPngHeader(bytes);
   static std::once_flag started;  // left to itself the library starts on first use, and not thread-safely
-  std::call_once(started, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+  std::call_once(started, IMG_Init, IMG_INIT_PNG);
 
-  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
-      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-  if (stream && IMG_isPNG(stream.get())) return checked(IMG_LoadPNG_RW(stream.get()));
-  if (stream && IMG_isJPG(stream.get())) return checked(IMG_LoadJPG_RW(stream.get()));
-  throw std::runtime_error("not a PNG or JPEG picture");
+  const Handle<SDL_RWops, SDL_RWclose> stream(
+      SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  return checked(IMG_LoadPNG_RW(stream.get()));
 }
 
 }  // namespace

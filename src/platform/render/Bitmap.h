@@ -20,7 +20,7 @@ class Bitmap {
   [[nodiscard]] static Bitmap filled(int width, int height, Pixel pixel);
   /// A transparent square of side 2 x `radius` round an opaque black disc.
   [[nodiscard]] static Bitmap disc(int radius);
-  /// The picture in a PNG or JPEG file's bytes, told by their content. Throws when they are neither.
+  /// The picture in a PNG file's bytes. Throws when they are anything else, broken, or claim a huge size.
   [[nodiscard]] static Bitmap decode(std::string_view bytes);
 
   /// Writes a PNG file; throws when that fails.

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/Handle.h"
+
 namespace purr {
 namespace {
 
@@ -139,7 +141,7 @@ bool Window::browse(const std::string& url) {
 }
 
 std::string Window::clipboardText() const {
-  const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+  const Handle<char, SDL_free> text(SDL_GetClipboardText());
   return text ? text.get() : "";
 }
 

@@ -19,6 +19,10 @@ ScrollContainer::ScrollContainer(double width, double height, double gap, double
     : _window{0, 0, width, height}, _content(add<Container>()), _gap(gap), _padding(padding) {
   setClipRect(_window);
   touched.connect(*this, [this](const Touch& touch) { onTouch(touch); });
+  // Off the stage it would never hear of the touch's end.
+  removedFromStage.connect(*this, [this] {
+    if (_drag) endDrag();
+  });
 }
 
 void ScrollContainer::addItem(const Ref<DisplayObject>& item) {

@@ -127,6 +127,14 @@ TEST_F(AssetManagerTest, ABadFileIsNamedInOneErrorAndTheQueueStillFinishes) {
   }
 }
 
+TEST_F(AssetManagerTest, APictureThatClaimsAHugeSizeIsRefusedByItsHeader) {
+  constexpr std::size_t kWidthAt = 16;
+  load({{"bomb.png", png(1).replace(kWidthAt, 8, std::string("\0\0\x40\0\0\0\x40\0", 8))}});
+
+  ASSERT_EQ(errors.size(), 1U);
+  EXPECT_EQ(errors[0].text(), "Parse error in bomb.png: 16384x16384 is too large");
+}
+
 TEST_F(AssetManagerTest, BothFilesOfAnAtlasReportTheirOwnFailure) {
   const auto& ratios = start({"ui.png", "ui.xml"});
   answer("ui.png", {404});

@@ -75,6 +75,17 @@ TEST_F(TreeTest, StageEventsReachTheSubtreeButNotOnAMoveWithinTheStage) {
   EXPECT_TRUE(child.disposed());
 }
 
+TEST_F(TreeTest, AChildHearsOfTheRemovalThatMakesItsParentDisposeItself) {
+  auto& dialog = gpuStage().add<Container>();
+  dialog.removedFromStage.connect(dialog, [&dialog] { dialog.dispose(); });
+  auto& label = dialog.add<Quad>(1, 1);
+  int heard = 0;
+  label.removedFromStage.connect(label, [&heard] { ++heard; });
+
+  dialog.removeFromParent();
+  EXPECT_EQ(heard, 1);
+}
+
 TEST_F(TreeTest, ATouchKeepsItsTargetAndStillBubblesWhenThatIsDisposedUnderIt) {
   auto& group = stage.add<Container>();
   auto& target = group.add<Quad>(20, 20);

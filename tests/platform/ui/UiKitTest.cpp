@@ -65,6 +65,20 @@ TEST_F(UiKitTest, AColumnScrollsByThrowWheelAndRequestAndADragIsNoTap) {
   EXPECT_EQ(column.scrollPosition(), 900);
 }
 
+TEST_F(UiKitTest, AColumnThatLeftTheStageUnderAFingerScrollsAgainOnItsReturn) {
+  const auto column = make<ScrollContainer>(100, 100);
+  column->addItem(make<Quad>(100, 1000));
+  stage.addChild(column);
+  constexpr int kFinger = 7;
+  app.app().touch(kFinger, TouchPhase::Began, {50, 50});
+  column->removeFromParent();
+  app.app().touch(kFinger, TouchPhase::Ended, {50, 50});
+  stage.addChild(column);
+
+  app.drag({40, 80}, {40, 20});
+  EXPECT_NEAR(column->scrollPosition(), 60, 1);
+}
+
 TEST_F(UiKitTest, AListShowsManyRowsWithAFewRenderers) {
   struct Row : ItemRenderer {
     void setOwner(List* /*owner*/) override {}
