@@ -33,6 +33,8 @@ constexpr double kMarginBackText = 60;
 
 constexpr double kFontSizeMiddle = 120;
 constexpr double kOffsetMiddleX = 10;
+/// Room for the tall cats, which outgrow their space.
+constexpr double kGapMiddle = 50;
 constexpr Point kOffsetMiddleSpace{-30, -120};
 
 constexpr double kAlphaEnd = 0.7;
@@ -135,7 +137,7 @@ void SpriteCardCat::buildLabelMiddle(const Rect& areaSpace) {
       DisplayH::makeTextFieldSmall("2x", px(kFontSizeMiddle), Kfont::PrimaryGame(), kColorGold));
   const bool fBelow = _kbackground == KbackgroundCat::Home || _kbackground == KbackgroundCat::Space;
   text.setPosition(areaSpace.center().x - text.width() / 2 + px(kOffsetMiddleX),
-                   fBelow ? areaSpace.bottom() : areaSpace.y - text.height());
+                   fBelow ? areaSpace.bottom() : areaSpace.y - px(kGapMiddle) - text.height());
   if (_kbackground == KbackgroundCat::Space) text.setPosition(text.position() + px(kOffsetMiddleSpace));
 }
 

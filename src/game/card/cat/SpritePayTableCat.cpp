@@ -13,12 +13,12 @@ namespace {
 constexpr Point kFirstCat{110, 150};
 constexpr double kColumnInset = 140;
 constexpr double kRowHeight = 180;
-constexpr double kPortraitWidth = 220;
+constexpr Rect kAreaPortrait{40, 5, 220, 170};
 constexpr double kScalePortrait = 0.4;
 constexpr double kScalePortraitFire = 0.32;
-constexpr Point kOffsetName{240, 14};
-constexpr Point kOffsetPay{240, 92};
-constexpr double kFontSizeCat = 68;
+constexpr Point kOffsetName{290, 10};
+constexpr Point kOffsetPay{290, 92};
+constexpr double kFontSizeCat = 76;
 
 constexpr double kFontSizeFactor = 96;
 constexpr double kFontSizeRule = 60;
@@ -61,8 +61,11 @@ void SpritePayTableCat::addCat(const GameLoader& loader, Kcat kcat, double price
   cell.setPosition(corner);
 
   auto& portrait = cell.addChild(Kcatanim::fromKcat(kcat).getImageCardBack(loader, fFound));
-  portrait.setScale(kcat == Kcat::Fire ? kScalePortraitFire : kScalePortrait);
-  DisplayH::centerIn(portrait, px(Rect{0, 0, kPortraitWidth, kRowHeight}));
+  const Rect area = px(kAreaPortrait);
+  // A tall cat would stand on the head of the one below.
+  portrait.setScale(
+      std::min(kcat == Kcat::Fire ? kScalePortraitFire : kScalePortrait, area.height / portrait.height()));
+  DisplayH::centerIn(portrait, area);
 
   cell.addChild(DisplayH::makeTextFieldSmall(fFound ? kcat.name() : "???", px(kFontSizeCat)))
       .setPosition(px(kOffsetName));

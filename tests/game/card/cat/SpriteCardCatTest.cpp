@@ -204,6 +204,20 @@ TEST_F(SpriteCardCatTest, CatsSpeakByHowManyOfTheirKindWereTouchedUnlessMuted) {
   EXPECT_TRUE(soundsWith("/voice/tom/").empty());
 }
 
+TEST_F(SpriteCardCatTest, ACardWithoutItsSceneAndCatsStillPays) {
+  for (const char* file : {"/bg.png", "/logo.png", "/anim/"})
+    backend.at(file).times(Rule::kForEver).missing();
+  backend.deal({Cat::Tabby, Cat::Galactic}, {coinStep(100)});
+  buyCard(300);
+  app().tapText("INFO");
+  run(1s);
+  app().tapText("BACK");
+  run(1s);
+  scratchInOneStroke({0, 2, 3, 4, 1});
+  finishBonus();
+  expectPays(130);
+}
+
 TEST_F(SpriteCardCatTest, ACardWithMoreSpacesThanItsSceneIsNotShown) {
   backend.next(Message::GameInfo).edit([](Json& reply) { reply.set("cCatSlots", 6); });
   enterGame();
