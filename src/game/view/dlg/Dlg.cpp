@@ -158,8 +158,8 @@ void Dlg::showModal(bool fModal, bool fAnimate) {
 
   PopUpManager::addPopUp(*this, fModal);
   if (_buttonClose) addChild(_buttonClose);
-  // The panel begins above the origin, so a tall one could reach beyond the top of the stage.
-  if (_imagePanel) moveBy(0, std::max(0.0, -bounds().y));
+  // The panel begins above the origin, so a tall one could crowd the top of the stage.
+  if (_imagePanel) moveBy(0, std::max(0.0, (DisplayH::getHeight() - heightMax) / 2 - bounds().y));
   NativeLayer::hideFor(*this);
   // Also when a logout ends it without `close`.
   removedFromStage.once(appOwner(), [] { PopupH::setPopupAlpha(PopupH::kAlphaDefault); });

@@ -26,6 +26,8 @@ constexpr double kSizeMaxed = 96;
 constexpr double kGapClose = -60;
 constexpr double kGapRow = -30;
 constexpr double kYCat = 170;
+constexpr double kSizeCountdown = 84;
+constexpr double kGapCountdown = 140;
 
 }  // namespace
 
@@ -88,8 +90,9 @@ void DlgBankCollect::addCountdown() {
   const auto text = [&timeleft] {
     return "You must wait " + timeleft.getStringShort() + "\nbefore Collecting";
   };
-  auto& label = addText(text(), false, {}, widthColumn());
-  timeleft.change.connect(*this, [&label, text] { label.setText(text()); });
+  const auto label = buildText(text(), true, px(kSizeCountdown), widthColumn());
+  add(label, px(kGapCountdown));
+  timeleft.change.connect(*this, [&label = *label, text] { label.setText(text()); });
 }
 
 void DlgBankCollect::addFatCat() {

@@ -30,7 +30,6 @@ void DlgFinalCollect::build() {
   // No dimming: the player is to watch the HUD's total rise.
   PopupH::setPopupAlpha(0);
   showModal();
-  PopupH::setPopupAlpha(PopupH::kAlphaDefault);
 
   _closeOnComplete = _spriteCoinTween->complete.connect(*this, [this] { close(); });
   after(kDelayCount, [this] { _spriteCoinTween->startCoinTotalTween(); });

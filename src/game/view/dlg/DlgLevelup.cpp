@@ -22,7 +22,7 @@ constexpr int kPictures = 9;
 constexpr double kShareOfStage = 0.8;
 constexpr double kSizeTitle = 120;
 constexpr double kHeightReward = 120;
-constexpr double kGapPicture = -40;
+constexpr double kGapRow = -50;
 constexpr double kDyBelowCenter = 30;
 constexpr double kPercentSlow = 0.2;
 constexpr double kScaleFlyingCoins = 0.7;
@@ -38,7 +38,9 @@ DlgLevelup::DlgLevelup(int level, Ref<CoinDebt> reward, int levelChanged, const 
       _callback(guarded(owner, std::move(callback))),
       _loader(refTo(*GameCurrent::loaderGame())) {
   addTitle(fmt::format("You're Level {}!", level), px(kSizeTitle));
-  if (levelChanged > 0) addText(fmt::format("You've leveled up {} times!", levelChanged + 1), true);
+  if (levelChanged > 0) {
+    add(buildText(fmt::format("You've leveled up {} times!", levelChanged + 1), true), px(kGapRow));
+  }
 }
 
 void DlgLevelup::build() {
@@ -73,7 +75,7 @@ void DlgLevelup::showReward() {
 void DlgLevelup::coverReward(const Bitmap& picture) {
   const auto cover = make<ScratchImage>(picture);
   cover->setX((getWidthTrue() - cover->getWidthTrue()) / 2);
-  add(cover, px(kGapPicture));
+  add(cover, px(kGapRow));
 
   cover->addChildAt(_spriteCoinTween, 0);
   DisplayH::centerIn(*_spriteCoinTween, {0, 0, cover->getWidthTrue(), cover->getHeightTrue()});

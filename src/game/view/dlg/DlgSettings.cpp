@@ -18,15 +18,17 @@ namespace purr::game {
 namespace {
 
 constexpr double kScaleSwitch = 0.5;
-constexpr double kSizeSwitch = 64;
-constexpr double kGapSwitch = -40;
+constexpr double kSizeSwitch = 76;
+constexpr double kGapSwitch = -50;
+constexpr double kMarginTop = 80;
 constexpr double kSizeVersion = 40;
-constexpr double kMarginVersion = 40;
+constexpr double kMarginVersion = 110;
 
 }  // namespace
 
 void DlgSettings::build() {
   Settings& settings = Settings::inst();
+  updateHeight(px(kMarginTop));
   addSwitch("Mute Music", settings.fMuteMusic, [&settings] {
     if (settings.fMuteMusic) {
       MusicMan::pause();
@@ -55,7 +57,7 @@ void DlgSettings::addSwitch(const std::string& label, bool& setting, Callback on
         setting = fSelected;
         if (onChange) onChange();
       },
-      label, px(kSizeSwitch) / kScaleSwitch, (getWidthTrue() - 3 * dx()) / kScaleSwitch, setting);
+      label, px(kSizeSwitch) / kScaleSwitch, (getWidthTrue() - 2 * dx()) / kScaleSwitch, setting);
   checkbox->setX(dx());
   add(checkbox, px(kGapSwitch));
 }
