@@ -31,6 +31,8 @@ class Level {
   int _level = 0;
   double _percentNext = kNaN;
   Lifetime _levelBar;
+  /// The highest so far: a late answer may bring a lower one.
+  int _levelReached = 0;
   /// No further dialog will open for the levels up to this one.
   int _levelAnnounced = 0;
   std::map<int, Ref<CoinDebt>> _mplevel_reward;
