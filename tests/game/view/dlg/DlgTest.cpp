@@ -1,0 +1,107 @@
+#include "game/data/GameCurrent.h"
+#include "game/helpers/AssetScale.h"
+#include "game/helpers/PopupH.h"
+#include "game/view/dlg/DlgLabel.h"
+#include "game/view/dlg/DlgTabs.h"
+#include "game/view/dlg/DlgYesNo.h"
+#include "platform/display/Quad.h"
+#include "support/game/GameTest.h"
+
+namespace purr::game {
+
+namespace {
+
+using DlgTest = test::GameTest;
+
+struct ThreeTabs : DlgTabs {
+  ThreeTabs() : DlgTabs(*GameCurrent::assetmanUICurrent()) {
+    std::vector<Ref<BuyTab>> tabs;
+    for (const std::string name : {"one", "two", "three"}) {
+      auto& page = add<Container>();
+      page.setName("page " + name);
+      tabs.push_back(make<BuyTab>(assetman(), name, page));
+    }
+    addTabs(tabs);
+  }
+};
+
+TEST_F(DlgTest, NeedsItsArt) {
+  startBare();
+  EXPECT_THROW(make<DlgLabel>("Too early"), std::logic_error);
+}
+
+TEST_F(DlgTest, RowsStackAndALongDialogShrinksOntoTheStage) {
+  width = 1920;
+  height = 1080;
+  startWidgets();
+  const auto dlg = make<Dlg>();
+  const TextField& first = dlg->addText("first");
+  EXPECT_NEAR(first.y(), 50, 1e-6);
+  EXPECT_NEAR(dlg->addText("second").y(), first.bounds().bottom() + 110, 1e-6);
+
+  for (int i = 0; i < 20; ++i) dlg->addText("more");
+  dlg->showModal();
+  EXPECT_EQ(dlg->scaleX(), dlg->scaleY());
+  EXPECT_NEAR(dlg->height(), height * 0.9, 5);
+  EXPECT_GE(dlg->bounds().y, 0);
+}
+
+TEST_F(DlgTest, AnEarlierCloseCancelsTheAutomaticOne) {
+  startWidgets();
+  for (const bool pressOkay : {true, false}) {
+    const auto dlg = make<DlgLabel>("Thanks");
+    int closes = 0;
+    dlg->closed.connect(appOwner(), [&closes] { ++closes; });
+    dlg->autoClose(7s);
+    run(2s);
+    if (pressOkay) app().tapText("OKAY");
+    EXPECT_EQ(dlg->disposed(), pressOkay);
+    run(6s);
+    EXPECT_EQ(closes, 1);
+  }
+}
+
+TEST_F(DlgTest, EveryAnswerRunsNoAndYesThenRunsYes) {
+  startWidgets();
+  for (const auto& [button, expected] :
+       std::map<std::string, std::string>{{"YES", "ny"}, {"NO", "n"}, {"", "n"}}) {
+    std::string calls;
+    make<DlgYesNo>(
+        "Sure?", appOwner(), [&calls] { calls += 'y'; }, std::nullopt, [&calls] { calls += 'n'; }, true);
+    await<DlgYesNo>();
+    button.empty() ? app().tapNamed("buttonClose") : app().tapText(button);
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(find<Dlg>(), nullptr);
+  }
+}
+
+TEST_F(DlgTest, OnlyTheFailureMessageOutlivesTheScreen) {
+  Container& screen = startWidgets();
+  make<DlgLabel>("Failure", true, true);
+  PopupH::setPopupAlpha(0);
+  make<DlgYesNo>("Sure?", appOwner(), nullptr, std::nullopt, [] { ADD_FAILURE() << "It was closed"; });
+  const Weak<Dlg> waitingForArt = *make<Dlg>();
+  run(1s);
+  EXPECT_TRUE(waitingForArt);
+
+  screen.dispose();
+  EXPECT_FALSE(waitingForArt);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Failure", "OKAY"}));
+  app().tapText("OKAY");
+  EXPECT_EQ(gpuStage().numChildren(), 0);
+}
+
+TEST_F(DlgTest, ATabShowsItsPageAlone) {
+  startWidgets();
+  make<ThreeTabs>()->showModal();
+  EXPECT_TRUE(findNamed("page one"));
+  EXPECT_FALSE(findNamed("page three"));
+  app().tapNamed("three");
+  app().tapNamed("three");
+  EXPECT_FALSE(findNamed("page one"));
+  EXPECT_TRUE(findNamed("page three"));
+}
+
+}  // namespace
+
+}  // namespace purr::game

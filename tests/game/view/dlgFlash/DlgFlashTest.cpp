@@ -1,0 +1,152 @@
+#include "game/data/Kcard.h"
+#include "game/helpers/NativeLayer.h"
+#include "game/view/dlg/DlgLabel.h"
+#include "game/view/dlgFlash/DlgFlashInput.h"
+#include "game/view/dlgFlash/DlgFlashLogin.h"
+#include "game/view/dlgFlash/DlgFlashOkay.h"
+#include "game/view/dlgFlash/DlgFlashRegister.h"
+#include "game/view/dlgFlash/DlgFlashYesNo.h"
+#include "platform/display/Quad.h"
+#include "support/game/GameTest.h"
+
+namespace purr::game {
+
+namespace {
+
+class DlgFlashTest : public test::GameTest {
+ protected:
+  void SetUp() override { screen = &startWidgets(); }
+
+  void openRegistration() {
+    make<DlgFlashRegister>(Kcard::Purrvana(), appOwner(), [this](const DlgFlashRegister& form) {
+      submitted = {form.getStUser(), form.getStPass(), form.getStEmail()};
+    });
+  }
+
+  void openLogin() {
+    make<DlgFlashLogin>(
+        Kcard::Purrvana(), appOwner(),
+        [this](const DlgFlashUserInput& form) {
+          submitted = {form.getStUser(), form.getStPass()};
+        },
+        "tom");
+  }
+
+  static bool blocked() { return !gpuStage().touchable(); }
+  static bool dimmed() { return findNamed("dimming") != nullptr; }
+
+  Container* screen = nullptr;
+  std::vector<std::string> submitted;
+};
+
+TEST_F(DlgFlashTest, TheGameStaysBlockedUntilTheLastDialogHasGone) {
+  std::string calls;
+  for (int i = 0; i < 3; ++i)
+    make<DlgFlashYesNo>(
+        "Retry?", appOwner(), [&] { calls += 'y'; }, [&] { calls += 'n'; });
+  for (const char* button : {"Yes", "No", "X"}) {
+    EXPECT_TRUE(blocked());
+    app().tapNamed(button);
+  }
+  EXPECT_FALSE(blocked());
+  EXPECT_EQ(calls, "ynn");
+}
+
+TEST_F(DlgFlashTest, ALongMessageShrinksToTheStagesHeight) {
+  EXPECT_NEAR(make<DlgFlashOkay>("Short")->width(), width / 2.0, 0.01);
+  const auto tall = make<DlgFlashOkay>(std::string(400, 'w'));
+  EXPECT_NEAR(tall->height(), height, 0.01);
+  EXPECT_LT(tall->width(), width / 2.0);
+}
+
+TEST_F(DlgFlashTest, AGpuDialogOverAFormTakesTouchesAndThenGivesTheFormBack) {
+  openRegistration();
+  await<DlgFlashRegister>();
+  make<DlgLabel>("Level up");
+  EXPECT_FALSE(find<DlgFlashRegister>() || blocked() || dimmed());
+  app().tapText("OKAY");
+  EXPECT_TRUE(find<DlgFlashRegister>() && blocked() && dimmed());
+  app().tapNamed("buttonClose");
+  EXPECT_FALSE(blocked() || dimmed());
+  EXPECT_TRUE(submitted.empty());
+}
+
+TEST_F(DlgFlashTest, AFormOverAGpuDialogBlocksItAndALogoutEndsBoth) {
+  make<DlgLabel>("Settings");
+  openLogin();
+  await<DlgFlashLogin>();
+  EXPECT_FALSE(test::TestApp::canTap(withText("OKAY")));
+  openRegistration();  // still loading
+  screen->dispose();
+  run(1s);
+  EXPECT_FALSE(blocked() || dimmed());
+  EXPECT_EQ(nativeStage().numChildren(), 0);
+}
+
+TEST_F(DlgFlashTest, ALogoWaitsForTheFailureMessageToBeRead) {
+  make<DlgLabel>("Failure");
+  const auto logo = make<Quad>(width, height);
+  NativeLayer::showBackdrop(*logo);
+  EXPECT_FALSE(logo->visible());
+  app().tapText("OKAY");
+  EXPECT_TRUE(logo->visible());
+  EXPECT_FALSE(blocked());
+}
+
+TEST_F(DlgFlashTest, FieldsAreCheckedInOrderAndHandedOn) {
+  const auto expectRefusal = [this](const char* message) {
+    EXPECT_EQ(findAll<DlgFlashOkay>().size(), 1U);
+    EXPECT_TRUE(shows(message)) << message;
+    app().tapNamed("Okay");
+    EXPECT_TRUE(blocked() && submitted.empty());
+  };
+  openRegistration();
+  submitForm("", "");
+  expectRefusal("Please input an email");
+  submitForm("", "fünf5", "Tom@Cats.test");
+  expectRefusal("Password must be at least 6 characters");
+  submitForm("", "Secret");
+  expectRefusal("Please input a username");
+  submitForm("Émile", "Secret");
+  EXPECT_EQ(submitted, (std::vector<std::string>{"émile", "Secret", "tom@cats.test"}));
+  EXPECT_FALSE(blocked() || dimmed());
+}
+
+TEST_F(DlgFlashTest, LoginBeginsInTheNameField) {
+  openLogin();
+  await<DlgFlashLogin>();
+  app().type("MY");
+  app().press(Key::Tab);
+  app().type("secret");
+  EXPECT_FALSE(shows("secret"));
+  app().tapNamed("buttonRegister");
+  EXPECT_EQ(submitted, (std::vector<std::string>{"tommy", "secret"}));
+}
+
+TEST_F(DlgFlashTest, TheResetLinkSwapsTheFormForAPrompt) {
+  openLogin();
+  await<DlgFlashLogin>();
+  app().tapNamed("reset_pass");
+  EXPECT_FALSE(find<DlgFlashLogin>() || dimmed());
+  EXPECT_TRUE(blocked());
+  backend.clearLog();
+  app().type("nobody");
+  app().tapNamed("Okay");
+  await<DlgFlashOkay>();
+  EXPECT_EQ(backend.addresses().size(), 1U);
+}
+
+TEST_F(DlgFlashTest, AFormThatCannotBeUsedSaysSoAndFreesTheScreen) {
+  backend.at("login.svg").missing();
+  backend.at("registration.svg").corrupt(R"(<svg xmlns="http://www.w3.org/2000/svg" width="9" height="9"/>)");
+  openLogin();
+  openRegistration();
+  run(1s);
+  app().tapNamed("Okay");
+  app().tapNamed("Okay");
+  EXPECT_FALSE(blocked() || dimmed());
+}
+
+}  // namespace
+
+}  // namespace purr::game
