@@ -22,10 +22,11 @@ struct ButtonColors {
   Color up;
   Color over;
   Color down;
+  Color label;
 };
 
-constexpr ButtonColors kPositive{0x32CD32, 0x98FB98, 0x228B22};
-constexpr ButtonColors kNegative{0xB20000, 0xE50000, 0x4C0000};
+constexpr ButtonColors kPositive{0x32CD32, 0x98FB98, 0x228B22, kBlack};
+constexpr ButtonColors kNegative{0xB20000, 0xE50000, 0x4C0000, kWhite};
 
 struct Attributes {
   std::string font;
@@ -33,10 +34,13 @@ struct Attributes {
   double widthTarget = 0;
 };
 
-Ref<Container> buildFace(const std::string& title, Color color, double width) {
+Ref<Container> buildFace(const std::string& title, Color color, Color colorLabel, double width) {
   const auto label = DlgFlash::buildLabel(title, Align::Center);
   label->setBoxSize(width, label->height());
   label->setY(kButtonLabelY);
+  TextFormat format = label->format();
+  format.color = colorLabel;
+  label->setFormat(format);
   auto face = make<Container>();
   face->add<Shape>(
       RoundRect{{0, 0, width, label->height() + DlgFlash::dxPad}, kCornerSize, color, kButtonOutline});
@@ -71,8 +75,8 @@ Ref<TextField> DlgFlash::buildLabel(const std::string& st, Align align, double f
 
 Ref<SimpleButton> DlgFlash::buildButton(const std::string& title, bool fPositive, double width) {
   const ButtonColors& colors = fPositive ? kPositive : kNegative;
-  auto button = make<SimpleButton>(buildFace(title, colors.up, width), buildFace(title, colors.over, width),
-                                   buildFace(title, colors.down, width));
+  const auto face = [&](Color color) { return buildFace(title, color, colors.label, width); };
+  auto button = make<SimpleButton>(face(colors.up), face(colors.over), face(colors.down));
   button->setName(title);
   return button;
 }
