@@ -1,6 +1,7 @@
 #include "game/card/cat/KbackgroundCat.h"
 
 #include <limits>
+
 #include "game/helpers/AssetScale.h"
 #include "platform/core/Context.h"
 
