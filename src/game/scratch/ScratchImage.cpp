@@ -1,5 +1,7 @@
 #include "game/scratch/ScratchImage.h"
 
+#include <array>
+
 #include "game/data/Settings.h"
 #include "game/helpers/SoundMan.h"
 #include "game/scratch/DustParticle.h"
@@ -196,10 +198,7 @@ void ScratchImage::autoScratch(bool fDispatchComplete) {
 }
 
 void ScratchImage::sweepLeg(std::size_t iLeg) {
-  if (iLeg == _rgpointSweep.size()) {
-    if (fTapMode()) removeTouchListener();
-    return;
-  }
+  if (iLeg == _rgpointSweep.size()) return endSweep();
   const auto stampAtCorner = [this] {
     const Point point = _cornerSweep + Point{1, 1} * _attrb.radius;
     eraseImage(point, std::exchange(_previousSweep, point), fTapMode());
@@ -210,6 +209,13 @@ void ScratchImage::sweepLeg(std::size_t iLeg) {
                .onUpdate(stampAtCorner)
                .onComplete([this, iLeg] { sweepLeg(iLeg + 1); })
                .task();
+}
+
+void ScratchImage::endSweep() {
+  // The zigzag misses a corner of some covers; one stamp larger than the cover takes what is left.
+  const double margin = std::max(_rectTrue.width, _rectTrue.height);
+  if (_rendertexture) _rendertexture->erase(_textureStamp, std::array{_rectTrue.grown(margin, margin)});
+  if (fTapMode()) removeTouchListener();
 }
 
 }  // namespace purr::game

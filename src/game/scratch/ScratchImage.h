@@ -58,6 +58,7 @@ class ScratchImage : public Container {
   void addDust(Point point, Point stroke);
   void dispatchComplete();
   void sweepLeg(std::size_t iLeg);
+  void endSweep();
 
   AttrbScratchImage _attrb;
   Rect _rectTrue;

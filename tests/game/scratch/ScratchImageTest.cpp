@@ -6,7 +6,8 @@
 #include "game/scratch/DustParticle.h"
 #include "game/scratch/ScratchImage.h"
 #include "platform/core/Numbers.h"
-#include "support/app/TestApp.h"
+#include "support/app/RecordingSoundDevice.h"
+#include "support/game/GameTest.h"
 
 namespace purr::game {
 namespace {
@@ -182,6 +183,19 @@ TEST_F(ScratchImageTest, ACoverWithoutAPictureIsHarmless) {
   cover.autoScratch();
   app.run(1s);
   EXPECT_EQ(app.colorAt({0, 0}), kBehind);
+}
+
+using ScratchSoundTest = test::GameTest;
+
+TEST_F(ScratchSoundTest, PlaysWhileTheFingerMovesAndStopsEvenIfTheCoverGoes) {
+  auto& cover = startWidgets().add<ScratchImage>(Bitmap::filled(400, 200, {kCover, 255}));
+  app().drag({10, 10}, {300, 10}, 1s);
+  cover.dispose();
+  run(0.15s);
+  ASSERT_EQ(app().sounds().played().size(), 1U);
+  EXPECT_TRUE(app().sounds().playing().at(0).starts_with("scratch"));
+  run(0.1s);
+  EXPECT_TRUE(app().sounds().playing().empty());
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ class SpriteAchievementSide final : public ScrollContainer {
   SpriteAchievementSide(const std::vector<Ref<SpriteCheevo>>& cards, double height, double gap,
                         GameLoader& loader);
 
-  /// How much room the cards need, unscaled; 0 when there are none.
-  [[nodiscard]] double widthAchievement() const { return _widthAchievement; }
+  /// How much room the cards take in its parent; 0 when there are none.
+  [[nodiscard]] double widthAchievement() const { return _widthAchievement * scaleX(); }
 
  private:
   double _widthAchievement;

@@ -15,7 +15,6 @@
 #include "game/view/dlgFlash/DlgFlashRegister.h"
 #include "game/view/hud/SpriteCoinDisplay.h"
 #include "platform/assets/AssetManager.h"
-#include "platform/display/Stage.h"
 
 namespace purr::game {
 
@@ -93,7 +92,6 @@ void SpriteTopbar::promptRegister(bool fShow) {
 }
 
 void SpriteTopbar::onRegister() {
-  gpuStage().setTouchable(false);
   promptRegister(false);
   make<DlgFlashRegister>(_kcard, *this, [this](const DlgFlashRegister& form) {
     // Owned by the button, so that of two answers only the first replaces it.

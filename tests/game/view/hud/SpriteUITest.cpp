@@ -1,0 +1,128 @@
+#include "game/data/Coin.h"
+#include "game/data/GameInfo.h"
+#include "game/helpers/Dispatcher.h"
+#include "game/helpers/DisplayH.h"
+#include "game/helpers/PromptMan.h"
+#include "game/helpers/ValueTween.h"
+#include "game/view/SpriteButtonBank.h"
+#include "game/view/SpriteCheevo.h"
+#include "game/view/dlg/DlgBuyScreen.h"
+#include "game/view/dlg/DlgSettings.h"
+#include "game/view/hud/SpriteUI.h"
+#include "support/app/RecordingSoundDevice.h"
+#include "support/game/GameTest.h"
+
+namespace purr::game {
+namespace {
+
+using test::Message;
+
+class SpriteUITest : public test::GameTest {
+ protected:
+  static std::string balanceShown() { return texts(&named("balance")).at(0); }
+
+  /// Changes the achievements with which the game is entered.
+  void editAchievements(const std::function<void(std::vector<Json>&)>& change) {
+    backend.next(Message::EnterGame).edit([change](Json& reply) {
+      std::vector<Json> records = reply["cheevo"].elements();
+      change(records);
+      reply.set("cheevo", Json::array(records));
+    });
+  }
+};
+
+TEST_F(SpriteUITest, RegisteringTurnsTheButtonIntoANamePlate) {
+  enterGame();
+  app().tapNamed("register");
+  submitForm("Mittens", "secret1", "mittens@example.org");
+  run(1s);
+  EXPECT_EQ(findNamed("register"), nullptr);
+  EXPECT_TRUE(shows("mittens", &named("namePlate")));
+  EXPECT_EQ(balanceShown(), "7,000");
+
+  restart();
+  app().step();
+  EXPECT_EQ(findNamed("register"), nullptr);
+  EXPECT_TRUE(shows("mittens", &named("namePlate")));
+}
+
+TEST_F(SpriteUITest, ItsButtonsOpenTheStoreAndTheSettings) {
+  enterGame();
+  app().tapNamed("plus");
+  await<DlgBuyScreen>().close();
+  app().tapNamed("settings");
+  await<DlgSettings>();
+}
+
+TEST_F(SpriteUITest, TheCounterRisesWithADrainAndRestsOnTheBalance) {
+  enterGame();
+  const auto field = DisplayH::makeTextFieldSmall("", 10);
+  const auto drain = make<ValueTween>(777, *field, nullptr, nullptr, 0.2);
+  drain->update(0);
+  Dispatcher::dispatchLinkTween(*drain);
+  run(1s);
+  EXPECT_GT(balanceShown(), "5,500");
+
+  // Another answer lands in the middle of the drain.
+  Coin::inst().update(4000);
+  run(2s);
+  EXPECT_EQ(balanceShown(), "4,000");
+}
+
+TEST_F(SpriteUITest, AchievementsSlideInLastFirstAndLeaveOutThoseSwitchedOff) {
+  editAchievements([](std::vector<Json>& records) { records.at(1).set("cComplete", -1); });
+  enterGame();
+  const auto cards = findAll<SpriteCheevo>();
+  const std::vector<std::string> goals{"Scratch", "Win", "Match", "Play"};
+  ASSERT_EQ(cards.size(), goals.size());
+
+  run(1.15s);
+  EXPECT_GT(cards[0]->x(), cards[1]->x());
+  EXPECT_LT(cards[1]->stageBounds().right(), 0);
+  run(2s);
+  EXPECT_EQ(app().sounds().played("swish").size(), goals.size());
+  for (std::size_t i = 0; i < goals.size(); ++i) {
+    EXPECT_TRUE(shows(goals[i], cards[i])) << i;
+    EXPECT_GT(cards[i]->stageBounds().x, 0);
+    EXPECT_LE(cards[i]->stageBounds().right(), get<SpriteUI>().getRectCard().x);
+  }
+}
+
+TEST_F(SpriteUITest, WithoutAchievementsTheCardHasTheWholeWidth) {
+  editAchievements([](std::vector<Json>& records) { records.clear(); });
+  enterGame();
+  EXPECT_EQ(get<SpriteUI>().getRectCard().x, 5);
+}
+
+TEST_F(SpriteUITest, AReachedGoalIsScrolledIntoView) {
+  backend.completeAchievement(test::Achievement::BonusGames);
+  enterGame();
+  const SpriteCheevo& last = *findAll<SpriteCheevo>().back();
+  run(2s);
+  EXPECT_GT(last.stageBounds().bottom(), height);
+  run(1s);
+  EXPECT_LE(last.stageBounds().bottom(), height);
+}
+
+TEST_F(SpriteUITest, TheFifthCardPointsAtABankThatWasNeverCollected) {
+  enterGame();
+  const Weak<SpriteButtonBank> first = get<SpriteButtonBank>();
+  Dispatcher::dispatchBankCollected();
+  EXPECT_FALSE(first);
+
+  auto& bank = get<SpriteButtonBank>();
+  const Point middle = bank.stageBounds().center();
+  for (const int cards : {4, 5}) {
+    EXPECT_EQ(findNamed(PromptMan::kNameArrow, &bank), nullptr);
+    GameInfo::loadFromObject(Json::object({{"cardsCollected", cards}}));
+    Dispatcher::dispatchCollectCard();
+  }
+  EXPECT_NE(findNamed(PromptMan::kNameArrow, &bank), nullptr);
+
+  app().tap(middle);
+  run(0.5s);
+  EXPECT_EQ(findNamed(PromptMan::kNameArrow, &bank), nullptr);
+}
+
+}  // namespace
+}  // namespace purr::game
