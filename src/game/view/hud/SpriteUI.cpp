@@ -70,7 +70,7 @@ Ref<SpriteCheevo> SpriteUI::buildSpriteAchievement(const std::shared_ptr<Kcheevo
 
 void SpriteUI::buildAchievementSide() {
   auto rgkcheevo = Kcheevo::getRgCheevo(_kcard);
-  if (!rgkcheevo.empty()) std::ranges::rotate(rgkcheevo, rgkcheevo.end() - 1);
+  if (!rgkcheevo.empty()) std::rotate(rgkcheevo.begin(), rgkcheevo.end() - 1, rgkcheevo.end());
   std::vector<Ref<SpriteCheevo>> cards;
   for (const auto& kcheevo : rgkcheevo) {
     if (!kcheevo->fShutdown()) cards.push_back(buildSpriteAchievement(kcheevo));
