@@ -1,5 +1,7 @@
 #include "game/view/dlg/DlgBankCollect.h"
 
+#include <algorithm>
+
 #include "game/data/Bank.h"
 #include "game/data/CoinDebt.h"
 #include "game/data/GameCurrent.h"
@@ -62,6 +64,7 @@ Button& DlgBankCollect::addOffer() {
   addTimeSinceCollected();
 
   auto& button = addButton("Collect", {}, px(kGapRow));
+  button.setX(std::min(button.x(), dx() + widthColumn() - button.width()));  // clear of the cat
   button.triggered.connect(*this, [this, &button] {
     button.setEnabled(false);
     collect();
