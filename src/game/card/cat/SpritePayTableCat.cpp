@@ -61,11 +61,8 @@ void SpritePayTableCat::addCat(const GameLoader& loader, Kcat kcat, double price
   cell.setPosition(corner);
 
   auto& portrait = cell.addChild(Kcatanim::fromKcat(kcat).getImageCardBack(loader, fFound));
-  const Rect area = px(kAreaPortrait);
-  // A tall cat would stand on the head of the one below.
-  portrait.setScale(
-      std::min(kcat == Kcat::Fire ? kScalePortraitFire : kScalePortrait, area.height / portrait.height()));
-  DisplayH::centerIn(portrait, area);
+  portrait.setScale(kcat == Kcat::Fire ? kScalePortraitFire : kScalePortrait);
+  DisplayH::centerIn(portrait, px(kAreaPortrait));
 
   cell.addChild(DisplayH::makeTextFieldSmall(fFound ? kcat.name() : "???", px(kFontSizeCat)))
       .setPosition(px(kOffsetName));

@@ -92,10 +92,7 @@ void SpriteBonusStep::onSelect(int iChoice) {
   if (_iChosen) return;
   _iChosen = iChoice;
   ScratchImage& chosen = *_rgchoice[iChoice].cover;
-  chosen.complete.once(*this, [this, &chosen] {
-    if (chosen.childByName(PromptMan::kNameArrow)) PromptMan::inst().removePrompt(chosen);
-    complete.emit();
-  });
+  chosen.complete.once(*this, [this] { complete.emit(); });
   for (const Choice& choice : _rgchoice) {
     if (choice.fLanded && choice.cover != &chosen) lock(*choice.cover);
   }
@@ -105,8 +102,7 @@ void SpriteBonusStep::onSelect(int iChoice) {
 void SpriteBonusStep::lock(ScratchImage& cover) {
   cover.setTouchableKeepListener(false, *this, [this] {
     Kcatvoice::playBonus("choice");
-    ScratchImage& chosen = *_rgchoice[*_iChosen].cover;
-    if (!chosen.fCompleted()) PromptMan::inst().showPrompt(chosen, PromptMan::Side::Left);
+    PromptMan::inst().showPrompt(*_rgchoice[*_iChosen].cover, PromptMan::Side::Left);
   });
 }
 
