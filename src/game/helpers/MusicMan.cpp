@@ -57,7 +57,9 @@ struct Music : Owner {
   const Kcard* kcard = nullptr;
   std::string name;
   std::string namePrevious;
+  /// The latest fade-out, and the latest that ends in a stop.
   Task fadingOut;
+  Task pausing;
   Task fadingIn;
 };
 
@@ -99,11 +101,11 @@ void MusicMan::popMusic() {
 
 void MusicMan::pause(bool fFade) {
   Music& music = appState<Music>();
-  if (fFade) {
-    music.fadeOut([&music] { music.stop(); });
-  } else {
-    music.stop();
-  }
+  if (!fFade || !music.channel) return music.stop();
+  // One at a time, so that one `unpause` leaves no stop to come.
+  music.pausing.cancel();
+  music.fadeOut([&music] { music.stop(); });
+  music.pausing = music.fadingOut;
 }
 
 void MusicMan::unpause() {
@@ -111,6 +113,7 @@ void MusicMan::unpause() {
   Music& music = appState<Music>();
   const bool fFadingOut = music.fadingOut.pending();
   music.fadingOut.cancel();
+  music.pausing.cancel();
 
   if (!music.channel) {
     // Nothing was ever started, or music was muted in the middle of a switch.

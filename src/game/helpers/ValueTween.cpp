@@ -49,7 +49,7 @@ void ValueTween::startGlide() {
                .onUpdate([this] { onChange(); })
                .onComplete([this] {
                  _channel.stop();
-                 complete.emit();
+                 dispatchComplete();
                })
                .task();
 }
@@ -73,10 +73,23 @@ void ValueTween::link(ValueTween& other, Callback callbackEnd) {
     _valueShown = _value;
     onChange();
   });
-  other.complete.once(*this, [steps, callbackEnd = std::move(callbackEnd)] {
+  other._linkEnds.emplace_back(guard([steps, callbackEnd = std::move(callbackEnd)] {
     steps.disconnect();
     callbackEnd();
-  });
+  }));
+}
+
+void ValueTween::dispatchComplete() {
+  // Taken first: a listener may close the dialog, which drops them, and the links must still end.
+  const std::vector<Callback> linkEnds = std::exchange(_linkEnds, {});
+  complete.emit();
+  for (const Callback& end : linkEnds) end();
+}
+
+void ValueTween::disconnectAll() {
+  change.disconnectAll();
+  complete.disconnectAll();
+  _linkEnds.clear();
 }
 
 }  // namespace purr::game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/audio/Sound.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Signal.h"
@@ -39,11 +41,10 @@ class ValueTween : public Owner {
   void link(ValueTween& other, Callback callbackEnd);
   /// One step: shows `valueShown` and announces it.
   void onChange();
+  /// Sends `complete`, then ends the links that other numbers hold on this one.
+  void dispatchComplete();
   /// Drops every listener, links included.
-  void disconnectAll() {
-    change.disconnectAll();
-    complete.disconnectAll();
-  }
+  void disconnectAll();
 
   Signal<> change;
   /// A glide has reached its end.
@@ -63,6 +64,7 @@ class ValueTween : public Owner {
   Weak<TextField> _textfield;
   Getter _functionGetValue;
   Task _glide;
+  std::vector<Callback> _linkEnds;
   Sound _sound;
   SoundChannel _channel;
 };

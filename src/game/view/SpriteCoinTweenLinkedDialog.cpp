@@ -45,7 +45,7 @@ void SpriteCoinTweenLinkedDialog::finish() {
   setValue(0);
   getValueTween().pause();  // or the glide would write over the 0
   complete.emit();
-  getValueTween().complete.emit();
+  getValueTween().dispatchComplete();
 }
 
 }  // namespace purr::game

@@ -72,9 +72,7 @@ void SpriteNumberFlipper::addBoxes(int cBox, int cLocked, const AssetManager& as
 
 void SpriteNumberFlipper::addArrow(const Texture& texture, int position, int direction, bool fLocked) {
   const Rect& box = _rgbox[position].area;
-  // The reach stops at the digit's own column, lest it cover the edge of its neighbour's arrow.
-  const double dxReach = std::clamp((box.width - texture.width()) / 2, 0.0, px(kArrowReach));
-  auto& arrow = add<ButtonTouchExtendable>(texture, "", dxReach, px(kArrowReach));
+  auto& arrow = add<ButtonTouchExtendable>(texture, "", px(kArrowReach), px(kArrowReach));
   arrow.setName((direction == kUp ? "up" : "down") + std::to_string(position));
   arrow.setPosition(box.center().x - arrow.width() / 2, direction == kUp ? -arrow.height() : box.bottom());
   arrow.setVisible(!fLocked);

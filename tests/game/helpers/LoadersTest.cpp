@@ -5,9 +5,9 @@
 #include "game/data/Settings.h"
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/GameLoader.h"
-#include "game/helpers/SharedUI.h"
 #include "game/helpers/SoundMan.h"
 #include "game/helpers/UILoader.h"
+#include "game/view/SpriteCard.h"
 #include "game/view/dlgFlash/DlgFlashOkay.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/GameTest.h"
@@ -39,6 +39,15 @@ TEST_F(LoadersTest, TheViewportPicksTheFolder) {
            {799, "assets4"}, {800, "assets2"}, {1799, "assets2"}, {1800, "assets1"}}) {
     AssetScale::init({0, 0, viewportWidth, 600});
     EXPECT_EQ(AssetScale::stfolder(), folder);
+  }
+}
+
+TEST_F(LoadersTest, TheDebugSwitchPicksTheHost) {
+  config.debugAssetUrl = "http://debug.test";
+  for (const bool fDebug : {false, true}) {
+    config.debug.fEnabled = fDebug;
+    startBare();
+    EXPECT_EQ(UILoader::stAssetPath(), fDebug ? config.debugAssetUrl : config.assetUrl);
   }
 }
 
@@ -102,6 +111,15 @@ TEST_F(LoadersTest, WhatIsMissingIsSkipped) {
   EXPECT_FALSE(loader.getTexture("sadcat"));
   EXPECT_TRUE(loader.getTexture("fatcat"));
   EXPECT_THAT(texts(), testing::IsEmpty());
+}
+
+TEST_F(LoadersTest, TheGameGoesOnWithNoneOfItsSoundsAndPictures) {
+  for (const char* folder : {"/sounds/", "/anim/", "/background/", "/bigwin/", "/menu/"})
+    backend.at(folder).times(test::Rule::kForEver).missing();
+  enterGame();
+  run(1s);
+  app().tapNamed("buy");
+  await<SpriteCard>();
 }
 
 TEST_F(LoadersTest, CallersTakeTurnsAtTheBitmapSlotAndNoneCanJamIt) {

@@ -66,6 +66,20 @@ TEST_F(MusicManTest, AShortPauseIsTakenBackAndALongOneRestartsTheTrack) {
   EXPECT_EQ(volume(), 1);
 }
 
+TEST_F(MusicManTest, ResumesAfterTwoPausesInARow) {
+  // A big win pauses it and the window loses the focus: during the first fade, and after it.
+  for (const Seconds between : {1s, 3s}) {
+    MusicMan::pause();
+    run(between);
+    MusicMan::pause();
+    run(0.5s);
+    MusicMan::unpause();
+    run(3s);
+    EXPECT_THAT(heard(), ElementsAre("cozy"));
+    EXPECT_EQ(volume(), 1);
+  }
+}
+
 TEST_F(MusicManTest, TheLastOfTwoQuickSwitchesWins) {
   stream("kitsch");
   run(0.5s);

@@ -77,6 +77,13 @@ TEST_F(CoinLabelsTest, FinishHandsOverTheRestAtOnceEvenFromAListener) {
   EXPECT_EQ(flyingCoins(), 0U);
 }
 
+TEST_F(CoinLabelsTest, TheLinkEndsAlsoWhenTheDrainsEndClosesItsDialog) {
+  auto& label = drain(5000);
+  label.complete.connect(label, [&label] { label.dispose(); });
+  run(3s);
+  EXPECT_EQ(linksEnded, 1);
+}
+
 TEST_F(CoinLabelsTest, MuteSoundMutesTheCount) {
   Settings::inst().fMuteSound = true;
   drain(5000);

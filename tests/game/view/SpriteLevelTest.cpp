@@ -126,7 +126,7 @@ TEST_F(SpriteLevelTest, AFurtherRiseOpensItsOwnDialogOverTheFirst) {
   expectServersBalance();
 }
 
-TEST_F(SpriteLevelTest, ClosesWithoutARewardAndPaysWithoutAPicture) {
+TEST_F(SpriteLevelTest, ClosesWithoutARewardAndIsScratchedWithoutAPicture) {
   enterHud();
   hearOfLevel(2, 0);
   await<DlgLevelup>();
@@ -135,7 +135,7 @@ TEST_F(SpriteLevelTest, ClosesWithoutARewardAndPaysWithoutAPicture) {
   backend.at("/levelup/").missing();
   hearOfLevel(3, 750);
   await<DlgLevelup>();
-  awaitGone<DlgLevelup>();
+  finishDialog();
   expectServersBalance();
 }
 

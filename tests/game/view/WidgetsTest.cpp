@@ -1,8 +1,11 @@
 #include "game/data/GameCurrent.h"
+#include "game/helpers/AssetScale.h"
 #include "game/helpers/SharedUI.h"
+#include "game/view/ButtonTouchExtendable.h"
 #include "game/view/LabelWaiting.h"
 #include "game/view/SpriteNumberFlipper.h"
 #include "game/view/SpriteProgBar.h"
+#include "platform/display/Quad.h"
 #include "support/game/GameTest.h"
 
 namespace purr::game {
@@ -51,6 +54,25 @@ TEST_F(WidgetsTest, AMillionairesFlipperCountsInThousands) {
   flipper.setMaxValue(2'000'000);
   app().tapNamed("up0");
   EXPECT_EQ(flipper.getValue(), 2'000'000);
+}
+
+TEST_F(WidgetsTest, AnArrowsReachLeavesItsNeighbourWhole) {
+  const SpriteNumberFlipper& flipper = addFlipper(9999, 100);
+  const Rect hundreds = named("up2").stageBounds();
+  const Rect thousands = named("up3").stageBounds();
+  for (const double x : {hundreds.x + 0.5, thousands.right() - 0.5, hundreds.right() + px(34)}) {
+    app().tap(Point{x, hundreds.center().y});
+  }
+  EXPECT_EQ(flipper.getValue(), 1300);
+}
+
+TEST_F(WidgetsTest, TheDebugSwitchShadesAGrownTouchAreaOnce) {
+  config.debug = {.fEnabled = true, .fShowExtendableBounds = true};
+  auto& button = startWidgets().add<ButtonTouchExtendable>(SharedUI::getTexture("buttonLogin"), "", 26, 10);
+  button.setPosition(100, 100);
+  app().tap(button);
+  ASSERT_EQ(findAll<Quad>(&button).size(), 1U);
+  EXPECT_EQ(get<Quad>(&button).stageBounds(), button.stageBounds().grown(26, 10));
 }
 
 TEST_F(WidgetsTest, TheLoadingBarGrowsToTheRight) {

@@ -1,11 +1,13 @@
 #include "game/card/cat/GameLoaderCat.h"
 
 #include "game/data/Kcard.h"
+#include "game/scratch/PlainCover.h"
 
 namespace purr::game {
 namespace {
 
 constexpr const char* kNameCover = "bush";
+constexpr Point kSizeCover{480, 400};
 
 }  // namespace
 
@@ -42,7 +44,7 @@ void GameLoaderCat::loadBackground(KbackgroundCat kbackground, Lifetime owner, C
 }
 
 Bitmap GameLoaderCat::getBitmapCover() const {
-  return getBitmapData(kNameCover);
+  return orPlainCover(getBitmapData(kNameCover), kSizeCover);
 }
 
 void GameLoaderCat::swapBackground(KbackgroundCat kbackground) {

@@ -13,7 +13,7 @@ class GameLoaderCat final : public GameLoader {
   /// Replaces the loaded background's files, after any bitmap load that is under way, then calls back.
   void loadBackground(KbackgroundCat kbackground, Lifetime owner, Callback callback);
 
-  /// What the loaded background's spaces are covered with.
+  /// What the loaded background's spaces are covered with; plain foil when its picture is missing.
   [[nodiscard]] Bitmap getBitmapCover() const;
 
  private:

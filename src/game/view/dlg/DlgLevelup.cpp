@@ -9,6 +9,7 @@
 #include "game/helpers/GameLoader.h"
 #include "game/helpers/Guarded.h"
 #include "game/helpers/PromptMan.h"
+#include "game/scratch/PlainCover.h"
 #include "game/scratch/ScratchImage.h"
 #include "game/view/SpriteCoinTweenLinkedDialog.h"
 #include "platform/core/Context.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const char* kNamePicture = "levelup_scratch";
 constexpr int kPictures = 9;
+constexpr Point kSizePicture{720, 440};
 
 constexpr double kShareOfStage = 0.8;
 constexpr double kSizeTitle = 120;
@@ -59,15 +61,7 @@ void DlgLevelup::showReward() {
   _spriteCoinTween->resetPivot();
   _spriteCoinTween->complete.once(*this, [this] { close(); });
 
-  const Bitmap picture = _loader->getBitmapData(kNamePicture);
-  if (!picture) {
-    // Nothing to scratch, and the dialog has no other way out.
-    _spriteCoinTween->setX((getWidthTrue() - _spriteCoinTween->width()) / 2);
-    add(_spriteCoinTween);
-    after(kTimeToAdmire, [this] { payOut(); });
-  } else {
-    coverReward(picture);
-  }
+  coverReward(orPlainCover(_loader->getBitmapData(kNamePicture), kSizePicture));
   showModal();
   moveBy(0, px(kDyBelowCenter));
 }

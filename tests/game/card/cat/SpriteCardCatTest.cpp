@@ -204,8 +204,8 @@ TEST_F(SpriteCardCatTest, CatsSpeakByHowManyOfTheirKindWereTouchedUnlessMuted) {
   EXPECT_TRUE(soundsWith("/voice/tom/").empty());
 }
 
-TEST_F(SpriteCardCatTest, ACardWithoutItsSceneAndCatsStillPays) {
-  for (const char* file : {"/bg.png", "/logo.png", "/anim/"})
+TEST_F(SpriteCardCatTest, ACardWithoutItsSceneCoversAndCatsStillPays) {
+  for (const char* file : {"/bg.png", "/logo.png", "/cover.png", "/anim/"})
     backend.at(file).times(Rule::kForEver).missing();
   backend.deal({Cat::Tabby, Cat::Galactic}, {coinStep(100)});
   buyCard(300);

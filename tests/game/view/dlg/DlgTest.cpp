@@ -43,7 +43,7 @@ TEST_F(DlgTest, RowsStackAndALongDialogShrinksOntoTheStage) {
   dlg->showModal();
   EXPECT_EQ(dlg->scaleX(), dlg->scaleY());
   EXPECT_NEAR(dlg->height(), height * 0.9, 5);
-  EXPECT_GE(dlg->bounds().y, 0);
+  EXPECT_NEAR(dlg->bounds().center().y, height / 2.0, 5);
 }
 
 TEST_F(DlgTest, AnEarlierCloseCancelsTheAutomaticOne) {
@@ -78,7 +78,6 @@ TEST_F(DlgTest, EveryAnswerRunsNoAndYesThenRunsYes) {
 TEST_F(DlgTest, OnlyTheFailureMessageOutlivesTheScreen) {
   Container& screen = startWidgets();
   make<DlgLabel>("Failure", true, true);
-  PopupH::setPopupAlpha(0);
   make<DlgYesNo>("Sure?", appOwner(), nullptr, std::nullopt, [] { ADD_FAILURE() << "It was closed"; });
   const Weak<Dlg> waitingForArt = *make<Dlg>();
   run(1s);
@@ -89,6 +88,16 @@ TEST_F(DlgTest, OnlyTheFailureMessageOutlivesTheScreen) {
   EXPECT_EQ(texts(), (std::vector<std::string>{"Failure", "OKAY"}));
   app().tapText("OKAY");
   EXPECT_EQ(gpuStage().numChildren(), 0);
+}
+
+TEST_F(DlgTest, AClearOverlayEndsWithItsDialogEvenAtALogout) {
+  Container& screen = startWidgets();
+  PopupH::setPopupAlpha(0);
+  make<DlgLabel>("Undimmed");
+  EXPECT_EQ(get<Quad>().alpha(), 0);
+  screen.dispose();
+  make<DlgLabel>("Dimmed");
+  EXPECT_EQ(get<Quad>().alpha(), 0.4);
 }
 
 TEST_F(DlgTest, ATabShowsItsPageAlone) {
