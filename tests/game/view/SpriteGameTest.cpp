@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/TourneyH.h"
+#include "game/helpers/Dispatcher.h"
 #include "game/messaging/SreqLogOut.h"
 #include "game/view/LabelWaiting.h"
 #include "game/view/SpriteGame.h"
@@ -82,8 +83,10 @@ TEST_F(SpriteGameTest, ATournamentDealsFreeCardsUntilItsFinalOne) {
   EXPECT_EQ(backend.count(Message::BuyCard), 1) << "the carried card comes first";
 
   finishCard();
-  collect();
+  const double total = collect();
   run(0.2s);
+  EXPECT_GT(total, 0);
+  EXPECT_EQ(backend.coins(), total);
   EXPECT_EQ(backend.count(Message::BuyCard), 2);
   EXPECT_TRUE(first) << "the next card is bought while this one slides out";
   EXPECT_EQ(findNamed("buy"), nullptr);
@@ -104,6 +107,14 @@ TEST_F(SpriteGameTest, TheDebugButtonEntersATournament) {
   awaitCard();
   EXPECT_TRUE(TourneyH::inst().fTourneyMode);
   EXPECT_EQ(backend.lastBody(Message::BuyCard)["price"].number(), 0);
+}
+
+TEST_F(SpriteGameTest, EnteringATournamentSendsTheCardInPlayAwayUnreported) {
+  const Weak<SpriteCardCat> card = buyCard();
+  Dispatcher::dispatchEnterTourney();
+  run(2.5s);
+  EXPECT_FALSE(card);
+  EXPECT_EQ(findNamed("buy"), nullptr);
 }
 
 TEST_F(SpriteGameTest, ACardThatArrivesAfterALogoutShowsNothing) {

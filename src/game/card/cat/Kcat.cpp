@@ -10,6 +10,7 @@ struct ServerValues {
   struct Cat {
     std::string name;
     double percentPay = kNaN;
+    int marble = 0;
   };
 
   std::array<Cat, Kcat::kCount> byId;
@@ -25,7 +26,7 @@ void Kcat::fromResponse(const Json& response) {
   for (const Kcat kcat : rg) {
     const Json cat = response.isArray() ? response.at(kcat.id()) : response[std::to_string(kcat.id())];
     const Json pay = cat["percentPay"];
-    valuesOf(kcat) = {cat["name"].text().value_or(""), pay.isNumber() ? pay.number() : 0};
+    valuesOf(kcat) = {cat["name"].text().value_or(""), pay.isNumber() ? pay.number() : 0, cat["marble"].integer()};
   }
 }
 

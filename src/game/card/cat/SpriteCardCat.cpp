@@ -5,7 +5,6 @@
 
 #include "game/card/cat/BonusQueue.h"
 #include "game/card/cat/CardCat.h"
-#include "game/card/cat/CardStyle.h"
 #include "game/card/cat/GameLoaderCat.h"
 #include "game/card/cat/Kcatvoice.h"
 #include "game/card/cat/SpriteBigWinCat.h"
@@ -15,6 +14,7 @@
 #include "game/data/Kcard.h"
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/DisplayH.h"
+#include "game/helpers/Palette.h"
 #include "game/helpers/MusicMan.h"
 #include "game/view/CoinTotalTweener.h"
 #include "game/view/SpriteCoinLabelTween.h"
@@ -34,7 +34,7 @@ constexpr double kMarginBackText = 60;
 constexpr double kFontSizeMiddle = 120;
 constexpr double kOffsetMiddleX = 10;
 /// Room for the tall cats, which outgrow their space.
-constexpr double kGapMiddle = 50;
+constexpr double kGapMiddle = 20;
 constexpr Point kOffsetMiddleSpace{-30, -120};
 
 constexpr double kAlphaEnd = 0.7;

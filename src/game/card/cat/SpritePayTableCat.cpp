@@ -1,10 +1,10 @@
 #include "game/card/cat/SpritePayTableCat.h"
 
-#include "game/card/cat/CardStyle.h"
 #include "game/card/cat/ConstCat.h"
 #include "game/card/cat/Kcatanim.h"
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/DisplayH.h"
+#include "game/helpers/Palette.h"
 #include "game/view/SpriteCoinLabel.h"
 
 namespace purr::game {

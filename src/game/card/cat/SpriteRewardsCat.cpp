@@ -1,10 +1,10 @@
 #include "game/card/cat/SpriteRewardsCat.h"
 
-#include "game/card/cat/CardStyle.h"
 #include "game/card/cat/ConstCat.h"
 #include "game/card/cat/SpriteCover.h"
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/DisplayH.h"
+#include "game/helpers/Palette.h"
 #include "game/helpers/GameLoader.h"
 #include "game/view/SpriteCoinLabelTween.h"
 

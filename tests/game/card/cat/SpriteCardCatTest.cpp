@@ -160,6 +160,11 @@ TEST_F(SpriteCardCatTest, TheBackListsThePaysAndNamesOnlyTheCatsThatWereFound) {
   EXPECT_THAT(texts(&named("cat9")), ElementsAre("???", "BONUS"));
   EXPECT_EQ(findAll<Image>(&named("cat4")).front()->color(), kWhite);
   EXPECT_EQ(findAll<Image>(&named("cat10")).front()->color(), kBlack);
+  const auto portrait = [](int id) {
+    return findAll<Image>(&named("cat" + std::to_string(id))).front()->stageBounds();
+  };
+  // No cat stands on the one below, but for the soft edge of its picture.
+  for (int id = 1; id <= 8; ++id) EXPECT_LE(portrait(id).bottom(), portrait(id + 2).y + 1) << id;
 
   app().tapText("BACK");
   run(1s);

@@ -54,6 +54,15 @@ TEST_F(SpritePriceSelectorTest, TheWholeBalanceCanBeBet) {
   run(0.5s);
   EXPECT_EQ(backend.coins(), 0);
   EXPECT_FALSE(fArrowAt("buy"));
+  run(2s);
+  EXPECT_EQ(find<DlgOutOfCoins>(), nullptr) << "it waits until the card has been played";
+}
+
+TEST_F(SpritePriceSelectorTest, APlayerWhoBuysAtOnceGetsNoHint) {
+  enterGame();
+  app().tapNamed("buy");
+  run(0.7s);
+  EXPECT_FALSE(fArrowAt("buy"));
 }
 
 TEST_F(SpritePriceSelectorTest, OutOfCoinsItOffersHelpAndPointsAGuestAtRegister) {

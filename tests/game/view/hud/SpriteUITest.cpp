@@ -79,10 +79,12 @@ TEST_F(SpriteUITest, AchievementsSlideInLastFirstAndLeaveOutThoseSwitchedOff) {
   run(1.15s);
   EXPECT_GT(cards[0]->x(), cards[1]->x());
   EXPECT_LT(cards[1]->stageBounds().right(), 0);
+  EXPECT_FALSE(cards[0]->takesTouches());
   run(2s);
   EXPECT_EQ(app().sounds().played("swish").size(), goals.size());
   for (std::size_t i = 0; i < goals.size(); ++i) {
     EXPECT_TRUE(shows(goals[i], cards[i])) << i;
+    EXPECT_TRUE(cards[i]->takesTouches());
     EXPECT_GT(cards[i]->stageBounds().x, 0);
     EXPECT_LE(cards[i]->stageBounds().right(), get<SpriteUI>().getRectCard().x);
   }

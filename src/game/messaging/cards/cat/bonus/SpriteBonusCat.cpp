@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "game/card/cat/CardCat.h"
-#include "game/card/cat/CardStyle.h"
 #include "game/card/cat/GameLoaderCat.h"
 #include "game/card/cat/Kcatanim.h"
 #include "game/card/cat/Kcatvoice.h"
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/DisplayH.h"
+#include "game/helpers/Palette.h"
 #include "game/helpers/TimerGlobalSeconds.h"
 #include "game/messaging/cards/cat/SreqCatBonus.h"
 #include "game/messaging/cards/cat/bonus/SpriteBonusStep.h"
@@ -103,6 +103,7 @@ void SpriteBonusCat::offerChoices(int cChoice) {
 
 void SpriteBonusCat::sendPick(int iChoice) {
   SreqCatBonus(_iPosition, _iStepCurrent, iChoice).send(*this, [this](const SretvalCatBonus& answer) {
+    _fContinue = answer.fContinue();
     showPrize({answer.won, answer.rgwon});
   });
 }
@@ -119,7 +120,7 @@ void SpriteBonusCat::onPickScratched() {
 
 void SpriteBonusCat::finishLiveStep() {
   _spriteStep->dispose();
-  if (_outcome.won == BonusStepCat::kPlanet) {
+  if (_fContinue) {
     ++_iStepCurrent;
     askForChoices();
   } else {

@@ -68,6 +68,8 @@ class SpriteBonusCat final : public Container {
 
   Weak<SpriteBonusStep> _spriteStep;
   Outcome _outcome;
+  /// The last live pick leads to another step.
+  bool _fContinue = false;
   /// The picked cover's prize, from the answer until it is presented.
   Weak<DisplayObject> _dobChosen;
   Weak<Container> _spriteReplayTexts;

@@ -41,7 +41,7 @@ SpriteBonusStep::SpriteBonusStep(GameLoaderCat& loader, KbackgroundCat kbackgrou
       _kbackground(kbackground),
       _iStep(iStep),
       _center(center),
-      _rgchoice(std::clamp(cChoice, 0, BonusStepCat::kMaxChoices)) {}
+      _rgchoice(cChoice) {}
 
 void SpriteBonusStep::onCreate() {
   const int cChoice = static_cast<int>(_rgchoice.size());

@@ -145,6 +145,10 @@ TEST_F(SpriteBonusCatTest, AFinishedGameIsReplayedWithoutAskingAndPaysOnce) {
   startBonus({coinStep(400)});
   pickChoice(2);
   restartAndUncover();
+  await("the prize", [] { return findNamed("prize") != nullptr; });
+  run(0.5s);
+  EXPECT_NEAR((named("prize").position() - named("2", &get<SpriteBonusStep>()).position()).length(), 0, 0.01)
+      << "it was placed while its cover was still in the air";
   awaitEnd();
   finishCard();
 
