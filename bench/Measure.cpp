@@ -3,12 +3,20 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
 thread_local std::size_t allocationCount = 0;
+
+double megabytesInStatus(pid_t process, const std::string& field) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+  }
+  throw std::runtime_error("The system does not tell a process's " + field);
+}
 
 }  // namespace
 
@@ -33,15 +41,17 @@ void report(std::string_view name, double value) {
   std::fflush(stdout);
 }
 
-double millisecondsOf(const Callback& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 double percentile(std::vector<double> samples, double share) {
   std::ranges::sort(samples);
   return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+double residentMegabytes(pid_t process) {
+  return megabytesInStatus(process, "VmRSS:");
+}
+
+double peakMegabytes(pid_t process) {
+  return megabytesInStatus(process, "VmHWM:");
 }
 
 std::size_t allocations() {

@@ -26,7 +26,11 @@ Point placeOf(int sprite, int frame) {
 
 void timeFrames(std::vector<double>& times, const Callback& frame) {
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
-  for (int i = 0; i < kFrames; ++i) times.push_back(millisecondsOf(frame));
+  for (int i = 0; i < kFrames; ++i) {
+    const Stopwatch watch;
+    frame();
+    times.push_back(watch.milliseconds());
+  }
 }
 
 /// Gives the allocations of the last frame.

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <gtest/gtest.h>
 
 #include <map>
 #include <string_view>
@@ -7,10 +8,23 @@
 
 /// Runs one benchmark, so that none inherits another's memory; without an argument it lists them.
 int main(int argc, char** argv) {
-  const std::map<std::string_view, void (*)()> benchmarks = {{"sprites", purr::bench::sprites}};
+  using namespace purr::bench;
+  const std::map<std::string_view, void (*)()> benchmarks = {
+      {"sprites", sprites}, {"idle", idle},       {"frames", frames},      {"stamps", stamps},
+      {"start", start},     {"round", liveRound}, {"session", longSession}};
   if (argc < 2) {
     for (const auto& benchmark : benchmarks) fmt::print("{}\n", benchmark.first);
-    return 0;
+    return EXIT_SUCCESS;
   }
-  benchmarks.at(argv[1])();
+
+  // No screen and no speakers, but real drawing and real mixing.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  try {
+    benchmarks.at(argv[1])();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}: {}\n", argv[1], error.what());
+    return EXIT_FAILURE;
+  }
+  return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;  // the harness reports uncaught errors so
 }

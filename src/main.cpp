@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kProgram = "purrvana";
 constexpr const char* kTitle = "Purrvana";
-constexpr int kWorkerThreads = 4;
 
 /// A game that could not keep the player's account must not start.
 void requireWritable(const fs::path& directory) {
@@ -70,7 +69,7 @@ App::Setup setupFor(const Window& window) {
   setup.runtime.descriptor = Runtime::describe(kTitle, build::kVersion);
   setup.runtime.fullScreenSize = window.fullScreenSize();
   setup.seed = std::random_device()();
-  setup.workerThreads = kWorkerThreads;
+  setup.workerThreads = Workers::kUsualThreads;
   return setup;
 }
 
@@ -90,7 +89,7 @@ void play(const CommandLine& commandLine) {
   app.provide<Directories>(directories);
   app.provide<CredentialStore>(credentials);
   app.dispatch(game::MainUITester::start);
-  runMainLoop(window, app);
+  MainLoop(window, app).run();
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ void Workers::start(Lifetime owner, Callback work, Callback done) {
   _queue->wake.notify_one();
 }
 
+bool Workers::idle() const {
+  return _queue->jobs.empty();
+}
+
 void Workers::deliver() {
   auto& jobs = _queue->jobs;
   auto job = jobs.begin();

@@ -10,6 +10,9 @@ namespace purr {
 /// Runs decoding and disk work off the game's thread, so that no frame waits for it.
 class Workers {
  public:
+  /// Enough to decode a screen's atlases side by side.
+  static constexpr int kUsualThreads = 4;
+
   /// With no threads the work runs inside `deliver`, in order, which keeps a run repeatable.
   explicit Workers(int threads);
   ~Workers();
@@ -24,6 +27,8 @@ class Workers {
         [result, done = std::move(done)]() mutable { done(std::move(**result)); });
   }
 
+  /// Whether all work has been delivered.
+  [[nodiscard]] bool idle() const;
   /// Calls back for the work that has finished.
   void deliver();
   /// Drops the work that has not begun, waits for the rest, and calls nothing back.

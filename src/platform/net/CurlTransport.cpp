@@ -72,6 +72,10 @@ void CurlTransport::send(HttpRequest request, Lifetime owner, Done done) {
   _session->advance();
 }
 
+bool CurlTransport::idle() const {
+  return _session->calls.empty();
+}
+
 void CurlTransport::poll() {
   auto& calls = _session->calls;
   if (calls.empty()) return;

@@ -23,6 +23,8 @@ class CurlTransport final : public Transport {
 
   void send(HttpRequest request, Lifetime owner, Done done) override;
   void poll() override;
+  /// Whether no request is on its way.
+  [[nodiscard]] bool idle() const;
 
  private:
   struct Session;

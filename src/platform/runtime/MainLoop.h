@@ -1,11 +1,35 @@
 #pragma once
 
+#include "platform/runtime/FramePacer.h"
+#include "platform/runtime/InputPump.h"
+
 namespace purr {
 
-class App;
-class Window;
+/// Runs an app in a window on real time.
+class MainLoop {
+ public:
+  MainLoop(Window& window, App& app);
 
-/// Runs `app` in `window` on real time, until the window is closed, a signal asks, or the app exits.
-void runMainLoop(Window& window, App& app);
+  /// Runs until the window is closed, a signal asks, or the app exits.
+  void run();
+
+  /// Sleeps until a frame is due, and gives the steps that it must take.
+  [[nodiscard]] int awaitFrame();
+  /// Takes in the input, steps the app, and draws it if it has changed. True when it has drawn.
+  bool runFrame(int steps);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  [[nodiscard]] bool ending() const;
+
+  Window& _window;
+  App& _app;
+  InputPump _input;
+  FramePacer _pacer;
+  Clock::time_point _pacedAt = Clock::now();
+  bool _stale = true;
+  bool _quit = false;
+};
 
 }  // namespace purr

@@ -37,7 +37,7 @@ class MainLoopTest : public testing::Test {
 
   void runAndQuit() {
     push({.type = SDL_QUIT});
-    runMainLoop(TestApp::window(), app.app());
+    MainLoop(TestApp::window(), app.app()).run();
   }
 
   TestApp app{{.width = 1280, .height = 720}};
@@ -53,7 +53,7 @@ TEST_F(MainLoopTest, DrawsOnlyAfterAChangeOrAnExposureAndEndsOnExit) {
   quad.after(0.2s, [] { push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}}); });
   quad.after(0.4s, note);
   quad.after(0.4s, [] { service<Runtime>().exit(); });
-  runMainLoop(TestApp::window(), app.app());
+  MainLoop(TestApp::window(), app.app()).run();
   EXPECT_THAT(paints, ElementsAre(1, 2, 3));
 }
 

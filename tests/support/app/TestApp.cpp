@@ -55,14 +55,17 @@ struct TestApp::Devices {
 
 TestApp::TestApp(TestAppOptions options)
     : _home(options.home ? options.home : std::make_shared<TempDirectory>()),
+      _frame(options.frame ? options.frame : Callback([this] { _app->step(); })),
       _devices(std::make_unique<Devices>(_home->path())) {
-  std::ignore = window();
+  if (!options.window) std::ignore = window();
   if (options.runtime.fullScreenSize == Point{}) {
     options.runtime.fullScreenSize = {static_cast<double>(options.width),
                                       static_cast<double>(options.height)};
   }
-  _app = std::make_unique<App>(App::Setup{options.width, options.height, options.runtime, options.seed},
-                               _desktop, options.transport ? *options.transport : _web, _devices->sound);
+  _app = std::make_unique<App>(
+      App::Setup{options.width, options.height, options.runtime, options.seed, options.workerThreads},
+      _desktop, options.transport ? *options.transport : _web,
+      options.sound ? *options.sound : _devices->sound);
   _app->provide<Directories>(_devices->directories);
   _app->provide<CredentialStore>(_devices->credentials);
   setLogSink([this](std::string_view line) { _log.emplace_back(line); });
@@ -91,7 +94,7 @@ Window& TestApp::window() {
 }
 
 void TestApp::step(int frames) {
-  for (int i = 0; i < frames; ++i) _app->step();
+  for (int i = 0; i < frames; ++i) _frame();
 }
 
 void TestApp::run(Seconds time) {

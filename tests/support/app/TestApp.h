@@ -26,6 +26,15 @@ struct TestAppOptions {
   Transport* transport = nullptr;
   /// Holds the data and cache directories. Hand an earlier app's `home()` in to restart it.
   std::shared_ptr<TempDirectory> home;
+
+  // For a benchmark, which wants the real thing. All must outlive the app.
+  /// In place of the shared window.
+  Window* window = nullptr;
+  /// In place of `TestApp::sounds()`.
+  SoundDevice* sound = nullptr;
+  int workerThreads = 0;
+  /// Runs each frame, in place of a bare `App::step`.
+  Callback frame;
 };
 
 /// An app that runs offscreen on virtual time, and draws only when asked for pixels. One exists at a time.
@@ -96,6 +105,7 @@ class TestApp : public StageSearch {
   [[nodiscard]] static Point reach(const DisplayObject& target);
 
   std::shared_ptr<TempDirectory> _home;
+  Callback _frame;
   FakeDesktop _desktop;
   FakeTransport _web;
   std::unique_ptr<Devices> _devices;

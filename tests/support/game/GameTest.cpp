@@ -41,6 +41,7 @@ void GameTest::open() {
   const bool detected = platform == Kplat::Android || platform == Kplat::Windows;
   config.platform = detected ? std::nullopt : std::optional(platform);
 
+  adjust(options);
   _app = std::make_unique<TestApp>(options);
   _app->app().provide<Config>(config);
   if (beforeStart) beforeStart(_app->app());

@@ -58,6 +58,8 @@ class GameTest : public testing::Test, protected StageSearch {
   const std::shared_ptr<TempDirectory> home = std::make_shared<TempDirectory>();
 
  private:
+  /// The last word on what the app is given, at every start.
+  virtual void adjust(TestAppOptions& /*options*/) {}
   void open();
 
   std::unique_ptr<TestApp> _app;

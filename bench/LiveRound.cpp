@@ -1,0 +1,74 @@
+#include <unistd.h>
+
+#include "Benchmarks.h"
+#include "LivePlayer.h"
+#include "Process.h"
+#include "platform/audio/OpenAlDevice.h"
+#include "platform/render/Painter.h"
+#include "platform/runtime/MainLoop.h"
+#include "server/Rules.h"
+
+namespace purr::bench {
+namespace {
+
+/// The last background has the most to load.
+constexpr double kBet = server::rules::kBackgroundBets.back();
+
+/// Plays through the game's own main loop, with sound.
+class RealTimePlayer final : public LivePlayer {
+ public:
+  RealTimePlayer() { logIn(); }
+  ~RealTimePlayer() override { kill(); }
+
+  /// The time that each drawn frame took: all but its sleep.
+  std::vector<double> timeRound() {
+    run(1s);
+    _drawnFrames.clear();
+    playCard(kBet);
+    return _drawnFrames;
+  }
+
+ private:
+  void adjust(test::TestAppOptions& options) override {
+    LivePlayer::adjust(options);
+    options.sound = &_sound;
+  }
+
+  void runFrame() override {
+    if (!_loop) _loop.emplace(window, app().app());
+    const double inputTime = _watch.milliseconds();  // the harness touches between frames
+    const int steps = _loop->awaitFrame();
+    _watch = {};
+    const bool fDrawn = _loop->runFrame(steps);
+    Painter::finish();
+    if (fDrawn) _drawnFrames.push_back(inputTime + _watch.milliseconds());
+    _watch = {};
+  }
+
+  OpenAlDevice _sound;
+  std::optional<MainLoop> _loop;
+  Stopwatch _watch;
+  std::vector<double> _drawnFrames;
+};
+
+double bareWindowMegabytes() {
+  Process bare("purrvana-bare-window");
+  bare.awaitLine("shown");
+  return peakMegabytes(bare.id());
+}
+
+}  // namespace
+
+void liveRound() {
+  RealTimePlayer player;
+  const std::vector<double> times = player.timeRound();
+  report("median_frame_ms", median(times));
+  report("longest_frame_ms", percentile(times, 1));
+  report("worst_frame_vs_median", percentile(times, 0.99) / median(times));
+
+  const double peak = peakMegabytes(getpid());
+  report("memory_mb", peak);
+  report("memory_vs_bare", peak / bareWindowMegabytes());
+}
+
+}  // namespace purr::bench
