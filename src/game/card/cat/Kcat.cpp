@@ -26,7 +26,8 @@ void Kcat::fromResponse(const Json& response) {
   for (const Kcat kcat : rg) {
     const Json cat = response.isArray() ? response.at(kcat.id()) : response[std::to_string(kcat.id())];
     const Json pay = cat["percentPay"];
-    valuesOf(kcat) = {cat["name"].text().value_or(""), pay.isNumber() ? pay.number() : 0, cat["marble"].integer()};
+    valuesOf(kcat) = {cat["name"].text().value_or(""), pay.isNumber() ? pay.number() : 0,
+                      cat["marble"].integer()};
   }
 }
 

@@ -4,8 +4,8 @@
 #include "game/card/cat/SpriteCover.h"
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/DisplayH.h"
-#include "game/helpers/Palette.h"
 #include "game/helpers/GameLoader.h"
+#include "game/helpers/Palette.h"
 #include "game/view/SpriteCoinLabelTween.h"
 
 namespace purr::game {

@@ -37,11 +37,7 @@ Ref<DisplayObject> makeAmount(const ScratchImage& cover, double won) {
 
 SpriteBonusStep::SpriteBonusStep(GameLoaderCat& loader, KbackgroundCat kbackground, int iStep, int cChoice,
                                  Point center)
-    : _loader(loader),
-      _kbackground(kbackground),
-      _iStep(iStep),
-      _center(center),
-      _rgchoice(cChoice) {}
+    : _loader(loader), _kbackground(kbackground), _iStep(iStep), _center(center), _rgchoice(cChoice) {}
 
 void SpriteBonusStep::onCreate() {
   const int cChoice = static_cast<int>(_rgchoice.size());
