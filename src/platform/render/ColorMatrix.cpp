@@ -1,16 +1,21 @@
 #include "platform/render/ColorMatrix.h"
 
+#include <numeric>
+
 namespace purr {
 
 ColorMatrix& ColorMatrix::tint(Color color, double amount) {
   constexpr std::array kLuminance = {0.299, 0.587, 0.114};
-  const std::array channels = {redOf(color), greenOf(color), blueOf(color)};
+  const std::array channels = {redOf(color) / 255.0, greenOf(color) / 255.0, blueOf(color) / 255.0};
+  const double luminance = std::inner_product(channels.begin(), channels.end(), kLuminance.begin(), 0.0);
+  // Shifting the colour to each luminance, rather than scaling it, keeps its shades from turning muddy.
   Rows rows{};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const double kept = row == column ? 1 - amount : 0;
-      rows[row * 4 + column] = static_cast<float>(kept + amount * channels[row] / 255 * kLuminance[column]);
+      rows[row * 4 + column] = static_cast<float>(kept + amount * kLuminance[column]);
     }
+    rows[row * 4 + 3] = static_cast<float>(amount * (channels[row] - luminance));
   }
   return then(rows);
 }

@@ -75,10 +75,10 @@ TEST_F(DrawingTest, ATrimmedFrameMeasuresAndCutsAsIfUntrimmed) {
 TEST_F(DrawingTest, AlphaTintAndFilterReachTheChildren) {
   auto& group = stage.add<Container>();
   group.add<Image>(plain(50, kWhite)).setColor(0x808080);
-  group.setFilter(ColorMatrix().tint(kRed, 1).adjustBrightness(0.2).adjustContrast(0.5));
+  group.setFilter(ColorMatrix().tint(0x804040, 1).adjustBrightness(0.1).adjustContrast(0.5));
   const Color filtered = app.colorAt({5, 5});
-  EXPECT_NEAR(redOf(filtered), ((0.502 + 0.2) * 1.5 - 0.25) * 255, 2);
-  EXPECT_NEAR(blueOf(filtered), (0.2 * 1.5 - 0.25) * 255, 2);
+  EXPECT_NEAR(redOf(filtered), ((0.502 + 0.176 + 0.1) * 1.5 - 0.25) * 255, 2);
+  EXPECT_NEAR(blueOf(filtered), ((0.502 - 0.075 + 0.1) * 1.5 - 0.25) * 255, 2);
 
   group.clearFilter();
   group.setAlpha(0.5);
