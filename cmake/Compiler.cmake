@@ -23,6 +23,8 @@ target_include_directories(purrvana_options INTERFACE
 # Designated initialisers leave out the fields that have defaults; that is their point.
 target_compile_options(purrvana_options INTERFACE
   -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# Every program links this itself: the sanitizers' settings would never be pulled from a static library.
+add_library(purrvana_sanitizer_options OBJECT cmake/SanitizerOptions.cpp)
 if(PURRVANA_STRICT)
   set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   target_compile_options(purrvana_options INTERFACE -Werror -fno-omit-frame-pointer ${sanitizers})

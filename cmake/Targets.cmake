@@ -17,7 +17,7 @@ function(purrvana_program name source)
     return() # BOOTSTRAP
   endif() # BOOTSTRAP
   add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_libraries(${name} PRIVATE purrvana_sanitizer_options ${ARGN})
 endfunction()
 
 # Lets `target` include "<name>.inc", which is the text of `file` as a string literal.

@@ -151,6 +151,29 @@ TEST_F(StartingUp, AGuestWhomTheServerRefusesIsForgotten) {
   EXPECT_NE(Usr::inst().username, guest);
 }
 
+TEST_F(StartingUp, AnAccountAnswerThatNamesNobodyIsAFailureAndSparesTheGuest) {
+  enterGame();
+  const auto guest = Usr::inst().username;
+  const auto nameless = [this](Message msg) {
+    backend.next(msg).edit([](Json& reply) { reply.erase("username"); });
+  };
+
+  nameless(Authenticate);
+  backend.addUser("tom", "whiskers");
+  SreqAuthenticate("tom", "whiskers", true).send(appOwner(), {});
+  dismiss("The server's answer was incomplete.");
+  expectButtons();
+
+  // First the silent login, then the resumed session.
+  for (const Message msg : {Authenticate, UserData}) {
+    nameless(msg);
+    launch();
+    expectButtons();
+    restart();
+    EXPECT_EQ(Usr::inst().username, guest);
+  }
+}
+
 TEST_F(StartingUp, ARegisteredPlayerWhoseSessionEndedLogsInByHand) {
   loseGuestSession();
   logInAsTom();
@@ -246,6 +269,13 @@ TEST_F(StartingUp, TheHudComesUpWhateverTheAnswersHold) {
     std::ignore = app().capture();
     EXPECT_THAT(app().takeErrors(), testing::Each("Too many cats not enough points"));
   }
+}
+
+TEST_F(StartingUp, ButtonsClickOnceTheGameHasLoaded) {
+  enterGame();
+  ASSERT_TRUE(app().sounds().played("button_click").empty());
+  app().tapNamed("settings");
+  EXPECT_EQ(app().sounds().played("button_click").size(), 1U);
 }
 
 TEST_F(StartingUp, MusicRestsWhileTheAppIsInTheBackground) {

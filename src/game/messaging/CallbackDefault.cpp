@@ -70,12 +70,17 @@ void doLogout(const std::string& text) {
 }  // namespace
 
 void CallbackDefault::onSuccess(const Json& reply) const {
-  if (!reply.has("error")) return callback(reply);
-  const Json error = reply["error"];
-  fail(error, faultIn(error) ? Failure::Fault : Failure::Refused);
+  if (reply.has("error")) {
+    const Json error = reply["error"];
+    handleError(error, faultIn(error) ? Failure::Fault : Failure::Refused);
+  } else if (!_fUsable(reply)) {
+    onFault("The server's answer was incomplete.");
+  } else {
+    callback(reply);
+  }
 }
 
-void CallbackDefault::fail(const Json& error, Failure failure) const {
+void CallbackDefault::handleError(const Json& error, Failure failure) const {
   const std::string text = describe(error);
   showDlg(text);
   if (_onFailure) _onFailure(failure);

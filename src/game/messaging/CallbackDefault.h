@@ -22,13 +22,15 @@ class CallbackDefault {
  public:
   /// Builds the answer from a reply and hands it to the caller.
   using OnReply = std::function<void(const Json& reply)>;
+  /// Tells a reply from which the answer can be built.
+  using ReplyTest = bool (*)(const Json& reply);
 
-  explicit CallbackDefault(OnReply callback, OnFailure onFailure = {})
-      : _callback(std::move(callback)), _onFailure(std::move(onFailure)) {}
+  CallbackDefault(ReplyTest fUsable, OnReply callback, OnFailure onFailure)
+      : _fUsable(fUsable), _callback(std::move(callback)), _onFailure(std::move(onFailure)) {}
   virtual ~CallbackDefault() = default;
 
   void onSuccess(const Json& reply) const;
-  void onFault(const std::string& message) const { fail(message, Failure::Fault); }
+  void onFault(const std::string& message) const { handleError(message, Failure::Fault); }
 
   /// Shows a failure's text with the advice to log in again.
   static void showDlg(const std::string& text);
@@ -38,8 +40,9 @@ class CallbackDefault {
 
  private:
   /// Shows the error, then logs the player out unless it concerns a password.
-  virtual void fail(const Json& error, Failure failure) const;
+  virtual void handleError(const Json& error, Failure failure) const;
 
+  ReplyTest _fUsable;
   OnReply _callback;
   OnFailure _onFailure;
 };

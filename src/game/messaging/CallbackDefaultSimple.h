@@ -12,7 +12,7 @@ class CallbackDefaultSimple final : public CallbackDefault {
   void completeLocally() const { callback(Json::object()); }
 
  private:
-  void fail(const Json& /*error*/, Failure /*failure*/) const override { completeLocally(); }
+  void handleError(const Json& /*error*/, Failure /*failure*/) const override { completeLocally(); }
 };
 
 }  // namespace purr::game

@@ -32,6 +32,7 @@ class Sreq : public Envelope {
   [[nodiscard]] std::shared_ptr<const Handler> handler(const Lifetime& owner, OnAnswer callback,
                                                        OnFailure onFailure) const {
     return std::make_shared<const Handler>(
+        Answer::fUsable,
         [owner, callback = std::move(callback), build = _classSretval,
          sent = this->body()](const Json& reply) {
           const auto answer = build(reply, sent);

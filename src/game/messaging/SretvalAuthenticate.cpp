@@ -21,7 +21,7 @@ const Json& afterLogIn(const Json& reply, bool fDispatchEarlyLogin) {
 }  // namespace
 
 SretvalAuthenticate::SretvalAuthenticate(const Json& reply, const Json& sent, bool fDispatchEarlyLogin)
-    : SretvalJSON(afterLogIn(reply, fDispatchEarlyLogin), sent) {
+    : SretvalAccount(afterLogIn(reply, fDispatchEarlyLogin), sent) {
   loadAccount(reply);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/messaging/SretvalJSON.h"
+#include "game/messaging/SretvalAccount.h"
 
 namespace purr::game {
 
-class SretvalAuthenticate final : public SretvalJSON {
+class SretvalAuthenticate final : public SretvalAccount {
  public:
   SretvalAuthenticate(const Json& reply, const Json& sent, bool fDispatchEarlyLogin);
 };

@@ -15,8 +15,9 @@ SretvalCollectCard::SretvalCollectCard(const Json& reply, const Json& sent)
   TourneyH& tourney = TourneyH::inst();
   if (fFinalTourneyCard) tourney.resetTourneyMode();
   // A logout that overtook this answer has left no achievements to update.
-  if (!tourney.fTourneyMode && !Session::inst().fLoggedOut())
+  if (!tourney.fTourneyMode && !Session::inst().fLoggedOut()) {
     Kcheevo::updateCheevo(kcardOf(sent), reply["cheevo"]);
+  }
   GameInfo::loadFromObject(reply);
   Dispatcher::dispatchCollectCard();
 }

@@ -6,7 +6,7 @@
 
 namespace purr::game {
 
-SretvalCreateGuest::SretvalCreateGuest(const Json& reply, const Json& sent) : SretvalJSON(reply, sent) {
+SretvalCreateGuest::SretvalCreateGuest(const Json& reply, const Json& sent) : SretvalAccount(reply, sent) {
   Usr& usr = Usr::inst();
   usr.cGuestCreated = toInt(usr.cGuestCreated + 1.0);
   loadAccount(reply);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/messaging/SretvalJSON.h"
+#include "game/messaging/SretvalAccount.h"
 
 namespace purr::game {
 
-class SretvalCreateGuest final : public SretvalJSON {
+class SretvalCreateGuest final : public SretvalAccount {
  public:
   SretvalCreateGuest(const Json& reply, const Json& sent);
 };

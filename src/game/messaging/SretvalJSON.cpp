@@ -2,11 +2,9 @@
 
 #include <stdexcept>
 
-#include "game/data/Bank.h"
 #include "game/data/Coin.h"
 #include "game/data/Kcard.h"
 #include "game/data/Level.h"
-#include "game/data/Usr.h"
 
 namespace purr::game {
 
@@ -22,12 +20,6 @@ const Kcard& SretvalJSON::kcardOf(const Json& message) {
   const Kcard* kcard = Kcard::fromJson(message["card"].isNull() ? Json(0) : message["card"]);
   if (!kcard) throw std::runtime_error("The answer names no known card kind");
   return *kcard;
-}
-
-void SretvalJSON::loadAccount(const Json& reply, bool fSkipSessionId) {
-  Usr::inst().fromResponse(reply, fSkipSessionId);
-  Bank::inst().loadBasicData(reply);
-  Bank::inst().loadUserData(reply);
 }
 
 std::shared_ptr<const iCard> SretvalJSON::readCard(const Kcard& kcard, const Json& object) {

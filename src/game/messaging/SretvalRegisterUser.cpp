@@ -16,7 +16,7 @@ const Json& afterLogIn(const Json& reply, const Json& sent) {
 }  // namespace
 
 SretvalRegisterUser::SretvalRegisterUser(const Json& reply, const Json& sent)
-    : SretvalJSON(afterLogIn(reply, sent), sent) {
+    : SretvalAccount(afterLogIn(reply, sent), sent) {
   loadAccount(reply);
   Usr::inst().clearDocIdGame();
   trace("New user Registered: {}", Usr::inst().email.value_or("null"));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/messaging/SretvalJSON.h"
+#include "game/messaging/SretvalAccount.h"
 
 namespace purr::game {
 
-class SretvalRegisterUser final : public SretvalJSON {
+class SretvalRegisterUser final : public SretvalAccount {
  public:
   SretvalRegisterUser(const Json& reply, const Json& sent);
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/messaging/SretvalJSON.h"
+#include "game/messaging/SretvalAccount.h"
 
 namespace purr::game {
 
-class SretvalUserData final : public SretvalJSON {
+class SretvalUserData final : public SretvalAccount {
  public:
-  SretvalUserData(const Json& reply, const Json& sent) : SretvalJSON(reply, sent) {
+  SretvalUserData(const Json& reply, const Json& sent) : SretvalAccount(reply, sent) {
     loadAccount(reply, /*fSkipSessionId=*/true);
   }
 };

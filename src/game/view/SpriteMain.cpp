@@ -11,6 +11,8 @@
 #include "game/view/SpriteProgBar.h"
 #include "game/view/dlgFlash/DlgFlashLogin.h"
 #include "game/view/dlgFlash/DlgFlashRegister.h"
+#include "platform/assets/Fetch.h"
+#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Button.h"
 #include "platform/display/Stage.h"
@@ -61,15 +63,16 @@ void SpriteMain::addBackground() {
   Texture& texture = appState<Background>().texture;
   auto& image = add<Image>(texture);
   if (texture) return;
-  Context::current().workers().run(
-      image,
+  decodeOnWorker(
+      "the start background", image,
       [width = toInt(DisplayH::getWidth()), height = toInt(DisplayH::getHeight())] {
         return rasterizeSvg(kSvgBackground, width, height);
       },
       [&texture, &image](const Bitmap& bitmap) {
         texture = Texture::fromBitmap(bitmap);
         image.setTexture(texture);
-      });
+      },
+      [](const AssetError& error) { trace("{}", error.text()); });
 }
 
 void SpriteMain::showLogo(DisplayObject& logo) {

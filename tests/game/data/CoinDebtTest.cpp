@@ -72,6 +72,12 @@ TEST_F(HeldBackCoins, AnOldAccountsDebtPaysNothingToTheNext) {
   EXPECT_EQ(balance(), 77);
   debt->credit();
   EXPECT_EQ(balance(), 77);
+
+  debt = make<CoinDebt>(10);
+  SreqLogOut().send(appOwner(), {});
+  run(1s);
+  debt->credit();
+  EXPECT_EQ(balance(), 77) << "a logout cancels it too";
 }
 
 TEST_F(HeldBackCoins, AnOvertakenAnswerDoesNotBringAnOldTotalBack) {

@@ -90,7 +90,7 @@ TEST_F(Protocol, EnteringMarksThePromotionsTaken) {
   EXPECT_TRUE(Kcoinpromo::Tollbrook().fDone());
 }
 
-TEST_F(Protocol, ATournamentLastsUntilItsFinalCardOrTheLogout) {
+TEST_F(Protocol, ATournamentLastsUntilItsFinalCardOrTheAccountsEnd) {
   backend.enterTournament(2);
   start();
   const auto scratched = Kcheevo::getCheevoById(kcard(), static_cast<int>(Achievement::CardsScratched));
@@ -106,6 +106,11 @@ TEST_F(Protocol, ATournamentLastsUntilItsFinalCardOrTheLogout) {
 
   ASSERT_TRUE(ask(SreqEnterTournament(kcard(), 3000)));
   EXPECT_TRUE(TourneyH::inst().fTourneyMode);
+  backend.addUser("tom", "whiskers", 5000);
+  ASSERT_TRUE(ask(SreqAuthenticate("tom", "whiskers", true)));
+  EXPECT_FALSE(TourneyH::inst().fTourneyMode);
+
+  ASSERT_TRUE(ask(SreqEnterTournament(kcard(), 3000)));
   ask(SreqLogOut());
   EXPECT_FALSE(TourneyH::inst().fTourneyMode);
 }
@@ -180,37 +185,16 @@ TEST_F(Protocol, TheLogHoldsNoSecret) {
 }
 
 TEST_F(Protocol, NoValueOfAnyKeyBreaksAnAnswer) {
-  const auto keys = {"level",
-                     "percentLevel",
-                     "rewards",
-                     "coin",
-                     "coinCollected",
-                     "price",
-                     "cats",
-                     "cCatSlots",
-                     "backgrounds",
-                     "cheevo",
-                     "id",
-                     "bitPromo",
-                     "bitCatDiscovered",
-                     "priceTourney",
-                     "tourneyInfo",
-                     "cardCurrent",
-                     "cChoice",
-                     "rgwon",
-                     "levelBank",
-                     "maxHoursInvest",
-                     "dtickNow",
-                     "dtickCurrent",
-                     "cardsCollected",
-                     "coinGive",
-                     "username"};
+  const Json keys = R"(["level", "percentLevel", "rewards", "coin", "coinCollected", "price", "cats",
+      "cCatSlots", "backgrounds", "cheevo", "id", "bitPromo", "bitCatDiscovered", "priceTourney",
+      "tourneyInfo", "cardCurrent", "cChoice", "rgwon", "levelBank", "maxHoursInvest", "dtickNow",
+      "dtickCurrent", "cardsCollected", "coinGive", "sessionID", "fGuest", "passwordGuest"])"_json;
   for (const Json& value :
        R"([null,true,"x",-1e308,1e308,2147483647,[],[[],1e308,{"coin":1e308}],{"cats":[9]}])"_json
            .elements()) {
     SCOPED_TRACE(value.dump());
-    Json reply;
-    for (const char* key : keys) reply.set(key, value);
+    Json reply = R"({"username":"tom"})"_json;
+    for (const Json& key : keys.elements()) reply.set(key.text().value(), value);
     const auto answered = [&](Message msg, const auto& request) {
       backend.next(msg).replace(reply);
       return ask(request);

@@ -1,7 +1,7 @@
-// Compiled in, so that a test program behaves the same however it is started.
+// Compiled in, so that a sanitized program behaves the same however it is started.
 extern "C" {
 
-/// What the GL driver and the desktop's libraries keep until exit. Our own leaks still fail a test.
+/// What the GL driver and the desktop's libraries keep until exit. Our own leaks are still reported.
 const char* __lsan_default_suppressions() {
   return "leak:libEGL_mesa\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\nleak:libfontconfig\n";
 }
