@@ -11,6 +11,8 @@ namespace purr::test {
 /// subtree.
 class StageSearch {
  public:
+  [[nodiscard]] static std::vector<DisplayObject*> shown(DisplayObject* within = nullptr);
+
   template <class T>
   [[nodiscard]] static std::vector<T*> findAll(DisplayObject* within = nullptr) {
     std::vector<T*> found;
@@ -48,7 +50,6 @@ class StageSearch {
   [[nodiscard]] static std::string describe(const DisplayObject* object);
 
  private:
-  [[nodiscard]] static std::vector<DisplayObject*> shown(DisplayObject* within);
   [[nodiscard]] static std::string nameOf(const std::type_info& type);
   [[noreturn]] static void throwMissing(const std::string& what);
 };

@@ -32,6 +32,9 @@ class TestServer {
   /// A copy of the player's account, or of the named one, as the server holds it.
   [[nodiscard]] Account player();
   [[nodiscard]] Account account(const std::string& username);
+  [[nodiscard]] bool hasAccount(const std::string& username) {
+    return _api.accounts().findByName(username).has_value();
+  }
   [[nodiscard]] Coins coins() { return player().coins; }
 
   /// Changes the player's account. Before there is a player, it changes the first one before the client

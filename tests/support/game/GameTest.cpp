@@ -20,7 +20,7 @@ namespace purr::test {
 
 using namespace game;
 
-GameTest::GameTest() : backend(kAssetDir) {
+GameTest::GameTest(std::uint64_t firstSeed) : backend(kAssetDir, firstSeed), seed(firstSeed) {
   config.backend = LocalBackend::clientConfig();
   config.assetUrl = config.debugAssetUrl = LocalBackend::kAssetUrl;
   config.storePublicKey = LocalBackend::kStoreKey;

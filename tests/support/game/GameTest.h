@@ -12,7 +12,8 @@ namespace purr::test {
 /// Set the fields first. The server and the player's files outlast restarts.
 class GameTest : public testing::Test, protected StageSearch {
  protected:
-  GameTest();
+  /// The seed decides both the game's chances and the server's.
+  explicit GameTest(std::uint64_t firstSeed = 1);
 
   /// Starts the whole game, killing the one that runs, and returns at once.
   void launch();
@@ -51,7 +52,7 @@ class GameTest : public testing::Test, protected StageSearch {
   game::Config config;
   int width = 640;
   int height = 400;
-  std::uint64_t seed = 1;
+  std::uint64_t seed;
   game::Kplat platform = game::Kplat::Windows;
   /// Runs at every start, before the game does: the place to `provide` a store or a page.
   std::function<void(App&)> beforeStart;
