@@ -19,7 +19,9 @@ namespace {
 constexpr Point kFirstCard{73, 38};
 constexpr Point kPitch{492, 506};
 constexpr int kCardsPerRow = 3;
-constexpr double kScaleTabArrow = 0.8;
+/// The tab's arrow swings in the gap between two labels.
+constexpr double kScaleTabArrow = 0.4;
+constexpr Point kOffsetTabArrow{85, -14};
 
 struct UpgradePrompt {
   bool fShown = false;
@@ -83,8 +85,9 @@ void DlgBuyScreen::promptUpgrade(Container& card, Container& faceTab, BuyTab& ta
     return;
 
   PromptMan::inst().showPrompt(card, PromptMan::Side::Bottom);
-  PromptMan::inst().showPrompt(faceTab, PromptMan::Side::Left, kScaleTabArrow);
-  // It stands on the neighbouring tab, whose touches it must not steal.
+  PromptMan::inst().showPrompt(faceTab, PromptMan::Side::Left, kScaleTabArrow, px(kOffsetTabArrow.x),
+                               px(kOffsetTabArrow.y));
+  // It reaches over the neighbouring tab, whose touches it must not steal.
   if (DisplayObject* arrow = faceTab.childByName(PromptMan::kNameArrow)) arrow->setTouchable(false);
   tab.select.once(*this, [&faceTab] { PromptMan::inst().removePrompt(faceTab); });
 }

@@ -15,18 +15,22 @@ namespace purr::game {
 namespace {
 
 constexpr double kWidthOfStage = 0.8;
-constexpr double kGapCat = -60;
+constexpr double kGapCat = -40;
 constexpr double kGap = 40;
-constexpr double kFontsize = 80;
+constexpr double kFontsizeTitle = 120;
+constexpr double kFontsize = 96;
 constexpr double kScaleButton = 1.5;
 constexpr double kMarginBottom = 50;
 constexpr double kScaleArrow = 0.5;
+/// Centres an arrow on its button, and keeps its swing clear of both button and frame.
+constexpr Point kOffsetArrow{35, 15};
 constexpr Seconds kDelayArrow = 1.5s;
 
 }  // namespace
 
 DlgOutOfCoins::DlgOutOfCoins(double coinMinBet)
-    : Dlg(false, "Need More Coins!", false, DisplayH::getWidth() * kWidthOfStage) {
+    : Dlg(false, {}, false, DisplayH::getWidth() * kWidthOfStage) {
+  addTitle("Need More Coins!", px(kFontsizeTitle));
   const auto cat = make<Image>(GameCurrent::loaderGame()->getTexture("sadcat"));
   cat->setX(dx());
   add(cat, px(kGapCat));
@@ -42,19 +46,23 @@ DlgOutOfCoins::DlgOutOfCoins(double coinMinBet)
 }
 
 void DlgOutOfCoins::addButtons(double y) {
-  auto& bank = add<SpriteButtonBank>(*GameCurrent::assetmanUICurrent());
-  bank.setScale(kScaleButton);
+  // Each button stands in an unscaled holder, since an arrow is misplaced beside a scaled target.
+  auto& bank = add<Container>();
+  bank.add<SpriteButtonBank>(*GameCurrent::assetmanUICurrent()).setScale(kScaleButton);
   bank.setPosition(dx(), y);
 
-  auto& more = addChild(DisplayH::makeButtonPrimary("Get More!", kScaleButton));
+  auto& more = add<Container>();
+  more.addChild(DisplayH::makeButtonPrimary("Get More!", kScaleButton)).triggered.connect(*this, [] {
+    make<DlgBuyScreen>(*GameCurrent::assetmanUICurrent());
+  });
   more.setPosition(getWidthTrue() - dx() - more.width(), y);
-  more.triggered.connect(*this, [] { make<DlgBuyScreen>(*GameCurrent::assetmanUICurrent()); });
 
   after(kDelayArrow, [&bank, &more] {
+    const Point offset = px(kOffsetArrow);
     if (Bank::inst().fCanCollect()) {
-      PromptMan::inst().showPrompt(bank, PromptMan::Side::Left, kScaleArrow);
+      PromptMan::inst().showPrompt(bank, PromptMan::Side::Left, kScaleArrow, offset.x, -offset.y);
     } else {
-      PromptMan::inst().showPrompt(more, PromptMan::Side::Right, kScaleArrow);
+      PromptMan::inst().showPrompt(more, PromptMan::Side::Right, kScaleArrow, offset.x, offset.y);
     }
   });
 }

@@ -13,8 +13,8 @@ namespace {
 constexpr double kWidthOfStage = 0.7;
 constexpr double kGapIcon = -110;
 constexpr double kHeightLabel = 120;
-constexpr double kOverlapLabel = 40;
-constexpr double kBelowCenter = 40;
+constexpr double kOverlapLabel = 30;
+constexpr double kBelowCenter = 100;
 constexpr Seconds kTimeShown = 7s;
 
 }  // namespace

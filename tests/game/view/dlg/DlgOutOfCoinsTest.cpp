@@ -1,0 +1,54 @@
+#include "game/helpers/PromptMan.h"
+#include "game/view/SpriteButtonBank.h"
+#include "game/view/dlg/DlgBankCollect.h"
+#include "game/view/dlg/DlgBuyScreen.h"
+#include "game/view/dlg/DlgOutOfCoins.h"
+#include "support/game/HudTest.h"
+
+namespace purr::test {
+namespace {
+
+using namespace game;
+
+class OutOfCoinsTest : public HudTest {
+ protected:
+  /// What holds the panel's arrow, and the button that it points at.
+  DisplayObject& awaitAdvice() {
+    auto& panel = await<DlgOutOfCoins>();
+    run(2s);
+    EXPECT_TRUE(findText("You Need at Least 100 Coins to Play!", &panel));
+    return *named(PromptMan::kNameArrow, &panel).parent();
+  }
+
+  void expectBackInTheGame() {
+    awaitGone<Dlg>();
+    expectServersBalance();
+    app().tapText("Buy Card");
+    EXPECT_EQ(backend.count(Message::BuyCard), 1);
+  }
+};
+
+TEST_F(OutOfCoinsTest, AFullBankIsTheWayBack) {
+  backend.setCoins(99);
+  enterGame();
+  DisplayObject& advised = awaitAdvice();
+  app().tap(get<SpriteButtonBank>(&advised));
+  app().tap(withText("COLLECT", &await<DlgBankCollect>()));
+  expectBackInTheGame();
+}
+
+TEST_F(OutOfCoinsTest, OtherwiseTheStoreIs) {
+  backend.setCoins(0);
+  backend.setBankCollected(1h);
+  enterGame();
+  DisplayObject& advised = awaitAdvice();
+  app().tap(withText("GET MORE!", &advised));
+  app().tapNamed("FREE COINS!");
+  app().tapNamed("Leave a Review!");
+  awaitText("Thanks!");
+  app().tapText("OKAY");
+  expectBackInTheGame();
+}
+
+}  // namespace
+}  // namespace purr::test
