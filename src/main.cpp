@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -14,6 +12,7 @@
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/MainLoop.h"
 #include "platform/runtime/Window.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Directories.h"
 #include "platform/storage/KeyringCredentialStore.h"
 #include "server/LocalHost.h"
@@ -26,23 +25,17 @@ namespace fs = std::filesystem;
 constexpr const char* kProgram = "purrvana";
 constexpr const char* kTitle = "Purrvana";
 
-/// A game that could not keep the player's account must not start.
-void requireWritable(const fs::path& directory) {
-  std::error_code error;
-  if (fs::create_directories(directory, error)) fs::permissions(directory, fs::perms::owner_all, error);
-  if (!fs::is_directory(directory, error) || access(directory.c_str(), W_OK | X_OK) != 0) {
-    throw std::runtime_error(fmt::format("Cannot write to the data folder {}", directory.string()));
-  }
-}
-
 std::unique_ptr<server::LocalHost> startOwnBackend(const fs::path& dataDirectory) {
   server::ServerConfig config{std::string(build::kAppKey), std::string(build::kSecretKey),
                               std::string(build::kStorePublicKey)};
   config.keepDataIn(dataDirectory);
-  const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-  return std::make_unique<server::LocalHost>(
-      std::move(config),
-      server::LocalHost::Options{.assetDirectory = programFolder.parent_path() / "assets"});
+  const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+  // The loaders would only tell the player to check a connection that plays no part here.
+  if (build::kAssetUrl.empty() && !fs::is_directory(assets)) {
+    throw std::runtime_error(fmt::format("There is no asset folder {}", assets.string()));
+  }
+  return std::make_unique<server::LocalHost>(std::move(config),
+                                             server::LocalHost::Options{.assetDirectory = assets});
 }
 
 game::Config configFor(const std::string& backendUrl) {
@@ -75,7 +68,7 @@ App::Setup setupFor(const Window& window) {
 
 void play(const CommandLine& commandLine) {
   Directories directories = Directories::fromEnvironment(kProgram);
-  requireWritable(directories.data);
+  const DataFolderLock lock(directories.data);
   const auto ownBackend = build::kBackendUrl.empty() ? startOwnBackend(directories.data) : nullptr;
   game::Config config = configFor(ownBackend ? ownBackend->url() : std::string(build::kBackendUrl));
 
