@@ -14,7 +14,9 @@ BackendFault plainFault(const std::string& text) {
 
 BackendFault faultOf(const HttpResponse& response, const Json& body) {
   if (response.status == 0) {
-    return plainFault(response.fault.empty() ? "The server could not be reached." : response.fault);
+    if (response.fault.empty()) return plainFault("The server could not be reached.");
+    // The player reads this as a sentence, with another one behind it.
+    return plainFault(response.fault.ends_with('.') ? response.fault : response.fault + '.');
   }
   if (response.ok()) return plainFault("The server's answer could not be read.");
   if (const auto details = body["app42Fault"]["details"].text()) return {body.dump(), *details};

@@ -4,6 +4,9 @@
 # The window's size in per cent of that. Smaller is quicker to draw.
 zoom=100
 
+# Several displays run at once; a thread for every core in each would only get in the way.
+export LP_NUM_THREADS=2 MAGICK_THREAD_LIMIT=1
+
 start_desktop() {
   Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/desktop.log" &
   await "the display" test -s "$work/display"
@@ -30,12 +33,11 @@ picture() { look 0 0 1280 720 "$1"; }
 # fingerprint X Y WIDTH HEIGHT   Equal for equal pixels.
 fingerprint() { look "$@" -format '%#' info:; }
 
-# colour_at X Y   Prints white, cream, green, red, blue, purple or other.
+# colour_at X Y   Prints white, green, red, blue, purple or other.
 colour_at() {
   local r g b
   read -r r g b < <(look "$1" "$2" 8 8 -scale '1x1!' -depth 8 rgb:- | od -An -tu1)
   if ((r > 220 && g > 220 && b > 220)); then echo white
-  elif ((r > 235 && g > 190 && b > 100)); then echo cream
   elif ((g > r + 30 && g > b + 30)); then echo green
   elif ((r > g + 80 && r > b + 80)); then echo red
   elif ((b > 150 && g > r + 30)); then echo blue

@@ -14,7 +14,7 @@ start_login_button=(220 600)
 balance_area=(395 20 170 40)
 card_area=(370 100 840 600)
 gift_area=(400 240 480 260)
-card_price=(560 105)
+card_sky=(600 170)
 table=(1150 600)
 
 ## Running
@@ -117,8 +117,8 @@ at_rest() {
 }
 
 await_card() {
-  await "a card" alive_and shows cream "${card_price[@]}"
-  await "the card to land" at_rest "${card_price[@]}" 40 40
+  await "a card" alive_and shows blue "${card_sky[@]}"
+  await "the card to land" at_rest "${card_sky[@]}" 80 40
 }
 
 # click_until WHAT X Y COMMAND...   Things that are still sliding in take no click.

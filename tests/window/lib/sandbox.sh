@@ -33,7 +33,7 @@ await() {
   local deadline=$((SECONDS + patience))
   until "${@:2}"; do
     ((SECONDS < deadline)) || fail "waited $patience s for $1"
-    sleep 0.05
+    sleep 0.1
   done
 }
 
