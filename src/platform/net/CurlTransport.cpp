@@ -68,8 +68,9 @@ void CurlTransport::send(HttpRequest request, Lifetime owner, Done done) {
   _session->calls.push_back({std::move(owner), std::move(done), !request.body,
                              std::make_unique<CurlTransfer>(_session->multi.get(), request, _limits),
                              std::nullopt});
-  // Sent now, the answer of a near server is there by the next frame.
-  _session->advance();
+  // Sent now, the answer of a near server is there by the next frame. The first step only connects, and
+  // a server hangs up on a connection that stays silent through a long frame.
+  if (_session->advance()) _session->advance();
 }
 
 bool CurlTransport::idle() const {

@@ -41,7 +41,8 @@ void keepDriverLoaded() {
       },
       &libraries);
   for (const std::string& library : libraries) {
-    if (library.ends_with("_dri.so")) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    const bool isDriver = library.ends_with("_dri.so") || library.find("libEGL_mesa") != std::string::npos;
+    if (isDriver) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
   }
 }
 

@@ -75,6 +75,15 @@ TEST_F(CurlTransportTest, CarriesBodiesHeadersAndStatusesPastAProxySetting) {
   EXPECT_EQ(exchange({url + "/absent"}).status, 404);
 }
 
+TEST_F(CurlTransportTest, ARequestReachesANearServerThoughTheNextFrameIsLate) {
+  std::promise<void> arrived;
+  server.Post("/", [&](const httplib::Request&, httplib::Response&) { arrived.set_value(); });
+  CurlTransport transport;
+  transport.send({listen() + "/", "body"}, context, [](const HttpResponse&) {});
+  EXPECT_EQ(arrived.get_future().wait_for(10s), std::future_status::ready);
+  listening.reset();
+}
+
 TEST_F(CurlTransportTest, WhatCannotBeFetchedEndsInAFault) {
   std::promise<void> release;
   server.Post("/silent", [&](const httplib::Request&, httplib::Response&) { release.get_future().wait(); });
