@@ -20,7 +20,7 @@ namespace {
 
 /// The longest that the game may take no input while it waits for no answer.
 constexpr Seconds kPatience = 15s;
-constexpr Seconds kBetweenLooksForOffers = 3s;
+constexpr Seconds kBetweenLooksForOffers = 2s;
 constexpr Seconds kTimeToStart = 10s;
 
 }  // namespace
@@ -31,12 +31,7 @@ void complain(const std::string& problem) {
 }
 
 World::World(std::uint64_t firstSeed) : GameTest(firstSeed) {
-  beforeStart = [this](App& app) {
-    app.provide<Transport>(network);
-    appOwner().every(kBetweenLooksForOffers, [this] {
-      if (!network.idle() || !Offers::buttons().empty() || !Offers::covers().empty()) _lastOffer = elapsed();
-    });
-  };
+  beforeStart = [this](App& app) { app.provide<Transport>(network); };
   network.onGranted = [this](const Errand& errand, const Json& reply) {
     tally.hear(errand, reply);
     noteAccount(errand, reply);
@@ -61,9 +56,15 @@ void World::wait(Seconds time) {
   if (watched) {
     if (!errors.empty()) complain("Uncaught error: " + errors.front());
     if (!backend.missingAssets().empty()) complain("No such asset: " + backend.missingAssets().front());
-    if (_elapsed - _lastOffer > kPatience) complain("There is nothing to press");
+    checkSomethingToPress();
   }
   if (afterWait) afterWait();
+}
+
+void World::checkSomethingToPress() {
+  if (_elapsed - _lastOffer < kBetweenLooksForOffers) return;
+  if (!network.idle() || !Offers::covers().empty() || !Offers::buttons().empty()) _lastOffer = _elapsed;
+  if (_elapsed - _lastOffer > kPatience) complain("There is nothing to press");
 }
 
 void World::checkBalance() {

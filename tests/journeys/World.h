@@ -44,6 +44,7 @@ class World final : private GameTest {
   void TestBody() override {}
 
   void noteAccount(const Errand& errand, const Json& reply);
+  void checkSomethingToPress();
 
   Seconds _elapsed{0};
   Seconds _elapsedBefore{0};
