@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kThreads = 4;
 constexpr std::chrono::seconds kSilenceLimit{1};
+/// The game works its connections between frames, and on a busy machine one frame can take seconds.
+constexpr std::chrono::seconds kStallLimit{30};
 constexpr int kNotFound = 404;
 
 /// Reads a whole body, but keeps only enough of an oversized one to tell that it is too large.
@@ -34,6 +36,7 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
   _http->set_keep_alive_max_count(1);
   _http->set_keep_alive_timeout(kSilenceLimit.count());
   _http->set_read_timeout(kSilenceLimit);
+  _http->set_write_timeout(kStallLimit);
   _http->set_tcp_nodelay(true);
   addRoutes();
   bind(options.port);
@@ -84,6 +87,9 @@ void LocalHost::bind(int port) {
   _http->set_socket_options([listening](int socket) {
     const int on = 1;
     ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    // A connection waits in the kernel for its first bytes, so the silence limit starts only with them.
+    const auto stall = static_cast<int>(kStallLimit.count());
+    ::setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &stall, sizeof stall);
     ::fcntl(socket, F_SETFD, FD_CLOEXEC);
     *listening = socket;
   });

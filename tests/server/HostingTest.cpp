@@ -154,6 +154,21 @@ TEST_F(HostingTest, NoConnectionIsKeptOpenToDelayTheStop) {
   EXPECT_EQ(result->get_header_value("Connection"), "close");
 }
 
+TEST_F(HostingTest, AGameThatStallsBetweenConnectingAndAskingIsStillAnswered) {
+  const LocalHost host(config, {.assetDirectory = assets});
+  const sockaddr_in address{AF_INET, htons(host.port()), {htonl(INADDR_LOOPBACK)}};
+  const int game = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_EQ(connect(game, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  std::this_thread::sleep_for(1.5s);
+
+  const std::string_view request = "GET /assets/absent.png HTTP/1.1\r\n\r\n";
+  send(game, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string answer(12, ' ');
+  recv(game, answer.data(), answer.size(), MSG_WAITALL);
+  close(game);
+  EXPECT_EQ(answer, "HTTP/1.1 404");
+}
+
 TEST_F(HostingTest, ABusyPortOrABrokenDatabaseGivesOneClearLine) {
   const LocalHost first(TestServer::config(), {.assetDirectory = assets});
   const auto start = [this](int port) { LocalHost(config, {.assetDirectory = assets, .port = port}); };

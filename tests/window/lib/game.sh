@@ -97,8 +97,8 @@ make_guest() {
   kill_game
 }
 
-# deal CATS   Leaves a card at a bet of 100 for the next start to carry on with. The middle space comes first.
-deal() { set_account card "{\"price\": 100, \"cats\": $1, \"bonusSteps\": [[], [], [], [], []]}"; }
+# deal CATS [BET]   Leaves a card for the next start to carry on with. The middle space comes first.
+deal() { set_account card "{\"price\": ${2:-100}, \"cats\": $1, \"bonusSteps\": [[], [], [], [], []]}"; }
 
 checksums() { find "$data" -type f -exec sha256sum {} + | sort; }
 

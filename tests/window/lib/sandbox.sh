@@ -50,7 +50,9 @@ end_processes() {
   local pid
   # The newest first, so that nothing loses its display.
   for pid in $(jobs -p | tac); do
-    kill -CONT "$pid" && kill "$pid" && timeout 5 tail --pid "$pid" -s 0.05 -f /dev/null || kill -KILL "$pid" || true
+    kill -CONT "$pid" || continue
+    kill "$pid" || continue
+    timeout 5 tail --pid "$pid" -s 0.05 -f /dev/null || kill -KILL "$pid" || true
   done 2>/dev/null
   wait
 }
