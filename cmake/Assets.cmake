@@ -1,7 +1,4 @@
 # The asset host's tree. Every preset writes the same folder; the builder redoes only what changed.
-if(NOT EXISTS ${PROJECT_SOURCE_DIR}/tools/CMakeLists.txt) # BOOTSTRAP
-  return() # BOOTSTRAP
-endif() # BOOTSTRAP
 add_subdirectory(tools)
 
 add_custom_target(assets ALL

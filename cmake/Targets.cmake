@@ -2,32 +2,20 @@
 function(purrvana_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  if(NOT sources) # BOOTSTRAP
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "") # BOOTSTRAP
-    set(sources ${PROJECT_BINARY_DIR}/empty.cpp) # BOOTSTRAP
-  endif() # BOOTSTRAP
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC purrvana_options ${ARGN})
 endfunction()
 
 # A program made of one source and the libraries that follow it.
 function(purrvana_program name source)
-  file(GLOB source CONFIGURE_DEPENDS ${source}) # BOOTSTRAP
-  if(NOT source) # BOOTSTRAP
-    return() # BOOTSTRAP
-  endif() # BOOTSTRAP
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE purrvana_sanitizer_options ${ARGN})
 endfunction()
 
 # Lets `target` include "<name>.inc", which is the text of `file` as a string literal.
 function(purrvana_embed target name file)
-  file(GLOB found CONFIGURE_DEPENDS ${file}) # BOOTSTRAP
-  set(text "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='9'/>") # BOOTSTRAP
-  if(found) # BOOTSTRAP
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
   file(READ ${file} text)
-  endif() # BOOTSTRAP
   file(CONFIGURE OUTPUT generated/${name}.inc CONTENT "R\"embedded(@text@)embedded\"\n" @ONLY)
 endfunction()
 

@@ -13,8 +13,7 @@ namespace {
 
 constexpr double kHeightReward = 100;
 constexpr double kHeightTotal = 120;
-/// From the bottom edges of a space and of the card up to the middle of their labels.
-constexpr double kRiseReward = 30;
+/// From the card's bottom edge up to the middle of the total.
 constexpr double kRiseTotal = 100;
 
 constexpr double kFactorTriple = 3;
@@ -38,7 +37,7 @@ void SpriteRewardsCat::report(SpriteCover& space, double coin) {
 void SpriteRewardsCat::addLabelReward(SpriteCover& space, double coin) {
   const Rect area = space.area();
   auto& label = popUpLabel("reward" + std::to_string(space.iPosition()), px(kHeightReward),
-                           {area.center().x, area.bottom() - px(kRiseReward)});
+                           {area.center().x, area.bottom()});
   space.spriteReward = label;
   if (!_spriteCoinLabelTotal) {
     _spriteCoinLabelTotal = refTo(
