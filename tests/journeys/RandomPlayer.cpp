@@ -13,7 +13,8 @@ using namespace game;
 
 namespace {
 
-constexpr std::array kWindows{Point{640, 400}, Point{640, 400}, Point{800, 600}, Point{1280, 720}};
+/// The first is by far the quickest to load, and so the usual one.
+constexpr std::array kWindows{Point{640, 400}, Point{800, 600}, Point{1280, 720}};
 constexpr std::array<Coins, 6> kFortunes{0, 250, 4'000, 60'000, 900'000, 40'000'000};
 constexpr std::array kTexts{
     "tom",   "Whiskers",   " ",
@@ -29,7 +30,8 @@ RandomPlayer::RandomPlayer(World& world, std::uint64_t seed) : Player(world, see
 }
 
 void RandomPlayer::play(Seconds time) {
-  constexpr std::array kWeathers{Weather{0, 0}, Weather{0.7, 0}, Weather{0.4, 0.05}, Weather{0.6, 0.25}};
+  constexpr std::array kWeathers{Weather{0, 0}, Weather{0.3, 0}, Weather{0.8, 0}, Weather{0.4, 0.03},
+                                 Weather{0.6, 0.15}};
   restart();
   while (world().elapsed() < time) {
     _weather = oneOf(kWeathers);
@@ -64,19 +66,15 @@ void RandomPlayer::followWhim() {
     double weight;
     void (RandomPlayer::*act)();
   };
-  static constexpr std::array kWhims{Whim{55, &RandomPlayer::playOn},
-                                     Whim{9, &RandomPlayer::pressAnything},
-                                     Whim{1, &RandomPlayer::visitStore},
-                                     Whim{1, &RandomPlayer::visitBank},
-                                     Whim{3, &RandomPlayer::collectAchievement},
-                                     Whim{0.8, &RandomPlayer::changeAccount},
-                                     Whim{12, &RandomPlayer::tapBlindly},
-                                     Whim{6, &RandomPlayer::rubBlindly},
-                                     Whim{6, &RandomPlayer::useTwoFingers},
-                                     Whim{4, &RandomPlayer::typeBlindly},
-                                     Whim{1, &RandomPlayer::lookAway},
-                                     Whim{0.8, &RandomPlayer::drawFrame},
-                                     Whim{0.4, &RandomPlayer::restart}};
+  // The weights are percentages.
+  static constexpr std::array kWhims{
+      Whim{55.9, &RandomPlayer::playOn},          Whim{9, &RandomPlayer::pressAnything},
+      Whim{1, &RandomPlayer::visitStore},         Whim{1, &RandomPlayer::visitBank},
+      Whim{3, &RandomPlayer::collectAchievement}, Whim{0.5, &RandomPlayer::changeAccount},
+      Whim{12, &RandomPlayer::tapBlindly},        Whim{6, &RandomPlayer::rubBlindly},
+      Whim{6, &RandomPlayer::useTwoFingers},      Whim{4, &RandomPlayer::typeBlindly},
+      Whim{1, &RandomPlayer::lookAway},           Whim{0.4, &RandomPlayer::drawFrame},
+      Whim{0.2, &RandomPlayer::restart}};
   if (world().app().exited()) return restart();
 
   double lot = dice().real(0, 100);
@@ -137,6 +135,8 @@ void RandomPlayer::collectAchievement() {
 }
 
 void RandomPlayer::changeAccount() {
+  // A guest has the most to lose, so the player is slow to stop being one.
+  if (world().owesGuest() && odds(0.75)) return;
   if (odds(0.3) && (tryPress("register") || tryPress("buttonRegister"))) {
     if (odds(0.8)) _names.push_back("cat" + std::to_string(_names.size()));
     submitForm(_names.back(), kPassword);
@@ -200,7 +200,7 @@ void RandomPlayer::drawFrame() {
 void RandomPlayer::restart() {
   world().kill();
   changeFortunes();
-  const Point window = oneOf(kWindows);
+  const Point window = odds(0.88) ? kWindows.front() : oneOf(kWindows);
   world().width = static_cast<int>(window.x);
   world().height = static_cast<int>(window.y);
   world().start();

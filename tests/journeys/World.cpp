@@ -10,6 +10,7 @@
 #include "game/view/SpriteMain.h"
 #include "journeys/Offers.h"
 #include "platform/display/TextField.h"
+#include "platform/storage/KeyValueStore.h"
 #include "support/app/RecordingSoundDevice.h"
 
 namespace purr::test {
@@ -57,6 +58,7 @@ void World::wait(Seconds time) {
     if (!errors.empty()) complain("Uncaught error: " + errors.front());
     if (!backend.missingAssets().empty()) complain("No such asset: " + backend.missingAssets().front());
     checkSomethingToPress();
+    if (!InGame::fNow()) checkGuestIsStored();
   }
   if (afterWait) afterWait();
 }
@@ -88,6 +90,12 @@ void World::noteAccount(const Errand& errand, const Json& reply) {
 bool World::owesGuest() {
   // A guest whose registration went through has the new name, even if the answer was lost.
   return _guest && backend.hasAccount(*_guest);
+}
+
+void World::checkGuestIsStored() {
+  if (owesGuest() && KeyValueStore("usr").get("username").text() != _guest) {
+    complain("The guest's account is no longer stored");
+  }
 }
 
 void World::checkGuestComesBack() {

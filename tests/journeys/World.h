@@ -45,6 +45,7 @@ class World final : private GameTest {
 
   void noteAccount(const Errand& errand, const Json& reply);
   void checkSomethingToPress();
+  void checkGuestIsStored();
 
   Seconds _elapsed{0};
   Seconds _elapsedBefore{0};
