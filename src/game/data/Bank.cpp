@@ -40,10 +40,16 @@ void Bank::loadUserData(const Json& object) {
   if (object.has("levelBank")) _levelBank = object["levelBank"].integer();
 }
 
-void Bank::collect(const Lifetime& owner, std::function<void(Ref<CoinDebt>)> callbackCoin) {
-  SreqBankCollect().send(owner, [callbackCoin = std::move(callbackCoin)](const SretvalBankCollect& answer) {
-    callbackCoin(answer.coinCollected);
-  });
+void Bank::collect(const Lifetime& owner, std::function<void(Ref<CoinDebt>)> callbackCoin,
+                   Callback onFailure) {
+  SreqBankCollect().send(
+      owner,
+      [callbackCoin = std::move(callbackCoin)](const SretvalBankCollect& answer) {
+        callbackCoin(answer.coinCollected);
+      },
+      [onFailure = std::move(onFailure)](Failure) {
+        if (onFailure) onFailure();
+      });
 }
 
 double Bank::coinPerSecond() const {

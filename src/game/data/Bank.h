@@ -20,7 +20,8 @@ class Bank final : public Owner {
   void loadUserData(const Json& object);
 
   /// Empties the bank at the server, and hands over the collected coins for a dialog to pay out.
-  void collect(const Lifetime& owner, std::function<void(Ref<CoinDebt>)> callbackCoin);
+  void collect(const Lifetime& owner, std::function<void(Ref<CoinDebt>)> callbackCoin,
+               Callback onFailure = {});
 
   [[nodiscard]] double coinPerSecond() const;
   [[nodiscard]] double coinPerMinute() const;

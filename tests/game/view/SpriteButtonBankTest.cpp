@@ -85,6 +85,39 @@ TEST_F(SpriteButtonBankTest, PaysAnAnswerThatComesAfterTheBankWasClosed) {
   EXPECT_NE(buttonTexts().at(0), "Maxed out!");
 }
 
+TEST_F(SpriteButtonBankTest, ABankOpenedAgainBeforeTheAnswerCollectsNothingTwice) {
+  enterHud();
+  Rule& answer = backend.next(Message::BankCollect).hold();
+  openBank();
+  pressCollect();
+  app().tapNamed("buttonClose");
+  app().tap(withText("COLLECT", &openBank()).stageBounds().center());
+  EXPECT_EQ(backend.count(Message::BankCollect), 1);
+
+  answer.release();
+  await<DlgFinalCollect>();
+  EXPECT_EQ(find<DlgBankCollect>(), nullptr) << "its offer is stale";
+  awaitGone<DlgFinalCollect>();
+  expectServersBalance();
+}
+
+TEST_F(SpriteButtonBankTest, AFailedCollectionCanBeTriedInTheNextDialog) {
+  enterHud();
+  // A failure about a password leaves the player in the game.
+  backend.next(Message::BankCollect).refuse("Wrong password.");
+  openBank();
+  pressCollect();
+  awaitText("Wrong password.");
+  app().tapText("Okay");
+  app().tap(withText("COLLECT", &get<DlgBankCollect>()).stageBounds().center());
+  EXPECT_EQ(backend.count(Message::BankCollect), 1);
+
+  app().tapNamed("buttonClose");
+  openBank();
+  pressCollect();
+  await<DlgFinalCollect>();
+}
+
 TEST_F(SpriteButtonBankTest, OffersTheCoinsOnceTheCountdownHasRunOut) {
   backend.setBankCollected(6h - 20s);
   enterHud();

@@ -9,11 +9,12 @@
 #include "game/helpers/DisplayH.h"
 #include "game/helpers/GameLoader.h"
 #include "game/helpers/PromptMan.h"
-#include "game/helpers/ScreenScope.h"
+#include "game/helpers/SoleRequest.h"
 #include "game/helpers/TimeLeft.h"
 #include "game/view/SpriteCoinLabel.h"
 #include "game/view/dlg/DlgBankInfo.h"
 #include "game/view/dlg/DlgFinalCollect.h"
+#include "platform/core/Context.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -30,6 +31,24 @@ constexpr double kGapRow = -30;
 constexpr double kYCat = 170;
 constexpr double kSizeCountdown = 84;
 constexpr double kGapCountdown = 140;
+
+/// Pays the coins out even when the player has closed the bank before the answer.
+struct Collection : SoleRequest {
+  void send(Callback callbackCollect) {
+    if (fInFlight()) return;
+    Bank::inst().collect(
+        begin(),
+        [this, callback = std::move(callbackCollect)](Ref<CoinDebt> coins) {
+          end();
+          answered.emit();
+          make<DlgFinalCollect>(std::move(coins));
+          if (callback) callback();
+        },
+        [this] { end(); });
+  }
+
+  Signal<> answered;
+};
 
 }  // namespace
 
@@ -48,8 +67,9 @@ void DlgBankCollect::build() {
   addFatCat();
   updateHeight();
   showModal();
-  if (buttonCollect && bank.fFirstCollect())
+  if (buttonCollect && bank.fFirstCollect()) {
     PromptMan::inst().showPrompt(*buttonCollect, PromptMan::Side::Left);
+  }
 }
 
 void DlgBankCollect::addButtonInfo() {
@@ -65,9 +85,14 @@ Button& DlgBankCollect::addOffer() {
 
   auto& button = addButton("Collect", {}, px(kGapRow));
   button.setX(std::min(button.x(), dx() + widthColumn() - button.width()));  // clear of the cat
-  button.triggered.connect(*this, [this, &button] {
+
+  // A bank opened again before the answer offers coins that the server has paid already.
+  auto& collection = appState<Collection>();
+  button.setEnabled(!collection.fInFlight());
+  collection.answered.connect(*this, [this] { close(); });
+  button.triggered.connect(*this, [this, &button, &collection] {
     button.setEnabled(false);
-    collect();
+    collection.send(_callbackCollect);
   });
   return button;
 }
@@ -103,19 +128,6 @@ void DlgBankCollect::addFatCat() {
   const double xLeft = dx() + widthColumn();
   DisplayH::scaleToSize(cat, getWidthTrue() - xLeft);
   cat.setPosition((xLeft + getWidthTrue() - cat.width()) / 2, px(kYCat));
-}
-
-void DlgBankCollect::collect() {
-  // The coins must be paid out even when the player closes this dialog before the answer.
-  const auto collection = make<Owner>();
-  ScreenScope::adopt(*collection);
-  Bank::inst().collect(*collection, [&collection = *collection, dialog = Weak<Dlg>(*this),
-                                     callback = _callbackCollect](Ref<CoinDebt> coins) {
-    collection.dispose();
-    if (dialog) dialog->close();
-    make<DlgFinalCollect>(std::move(coins));
-    if (callback) callback();
-  });
 }
 
 }  // namespace purr::game

@@ -18,7 +18,6 @@ class DlgBankCollect final : public Dlg {
   void addTimeSinceCollected();
   void addCountdown();
   void addFatCat();
-  void collect();
 
   /// The texts' column, left of the cat.
   [[nodiscard]] double widthColumn() const { return getWidthTrue() / 2; }

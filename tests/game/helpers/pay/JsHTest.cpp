@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/helpers/FBH.h"
+#include "game/helpers/InGame.h"
 #include "game/helpers/pay/JsH.h"
 #include "game/helpers/pay/PayMan.h"
 #include "game/view/dlg/Dlg.h"
@@ -84,6 +85,13 @@ TEST_F(JsHTest, TheBuyerHearsOfEveryPurchaseThatNamesABagAndWasConsumed) {
 
   EXPECT_THAT(bought, ElementsAre(&Kbuybag::Small, &Kbuybag::King));
   EXPECT_THAT(callsWithin(3s), IsEmpty());
+}
+
+TEST_F(JsHTest, AConsumptionThatFailsWhileTheGameLoadsIsStillReported) {
+  launch();
+  await("the bridge", [this] { return page.invoke("onPurchase", {}, R"({"success": false})"_json); });
+  ASSERT_FALSE(InGame::fNow());
+  awaitText("There was an error consuming this item");
 }
 
 TEST_F(JsHTest, TheBridgeIsSkippedOffTheWebAndByTheDebugSwitch) {

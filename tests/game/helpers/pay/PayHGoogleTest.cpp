@@ -133,6 +133,20 @@ TEST_F(PayHGoogleTest, APendingPurchaseGoesBeforeTheOwnedOnes) {
   EXPECT_THAT(store.calls, ElementsAre("setUp", "loadProducts", "finish 1_buybag"));
 }
 
+TEST_F(PayHGoogleTest, AStoreThatCannotListKeepsTheListPricesAndTheOwnedBag) {
+  store.script.products = {{"0_buybag", "1,79 €"}};
+  store.script.productsFail = store.script.ownedPurchasesFail = true;
+  store.owned = {store.issue("0_buybag")};
+  start();
+  bool fAnswered = false;
+  PayMan::current().requestItemDetails(appOwner(), [&fAnswered] { fAnswered = true; });
+  buySmall();
+
+  EXPECT_TRUE(fAnswered);
+  EXPECT_EQ(Kbuybag::Small.stPrice(), "$1.99");
+  EXPECT_THAT(store.calls, ElementsAre("loadProducts", "purchase 0_buybag", "loadOwned"));
+}
+
 TEST_F(PayHGoogleTest, NothingIsSoldWithoutASetUp) {
   store.script.setupFails = true;
   start();

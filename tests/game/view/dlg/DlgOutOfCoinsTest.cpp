@@ -23,15 +23,23 @@ class OutOfCoinsTest : public HudTest {
   void expectBackInTheGame() {
     awaitGone<Dlg>();
     expectServersBalance();
+    backend.clearLog();
     app().tapText("Buy Card");
     EXPECT_EQ(backend.count(Message::BuyCard), 1);
   }
 };
 
-TEST_F(OutOfCoinsTest, AFullBankIsTheWayBack) {
-  backend.setCoins(99);
-  enterGame();
+TEST_F(OutOfCoinsTest, AfterLosingTheLastBetAFullBankIsTheWayBack) {
+  backend.setCoins(199);
+  backend.deal({});
+  buyCard();
+  finishCard();
+  run(3s);
+  EXPECT_FALSE(find<DlgOutOfCoins>()) << "the card is still on the table";
+  collect();
+
   DisplayObject& advised = awaitAdvice();
+  EXPECT_EQ(balanceShown(), "99");
   app().tap(get<SpriteButtonBank>(&advised));
   app().tap(withText("COLLECT", &await<DlgBankCollect>()));
   expectBackInTheGame();

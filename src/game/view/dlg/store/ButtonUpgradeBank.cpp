@@ -7,7 +7,7 @@
 #include "game/data/GameCurrent.h"
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/GameLoader.h"
-#include "game/helpers/ScreenScope.h"
+#include "game/helpers/SoleRequest.h"
 #include "game/messaging/SreqBankUpgrade.h"
 #include "game/view/dlg/DlgBankUpgradeConfirm.h"
 #include "game/view/dlg/DlgLabel.h"
@@ -24,28 +24,22 @@ constexpr double kYPrice = 334;
 constexpr double kFontsizeMax = 68;
 constexpr double kYMax = 452;
 
-/// The request in flight. It belongs to the game screen: the store may be closed, and opened again,
-/// meanwhile.
-struct UpgradeOrder {
+struct UpgradeOrder : SoleRequest {
   void send() {
-    const auto request = make<Owner>();
-    ScreenScope::adopt(*request);
-    inFlight = *request;
     SreqBankUpgrade().send(
-        *request,
+        begin(),
         [this](const SretvalBankUpgrade&) {
           make<DlgLabel>("Success!  You've doubled your Coins Per Minute!");
-          end();
+          finish();
         },
-        [this](Failure) { end(); });
+        [this](Failure) { finish(); });
   }
 
-  void end() const {
-    if (inFlight) inFlight->dispose();
+  void finish() {
+    end();
     ended.emit();
   }
 
-  Weak<Owner> inFlight;
   Signal<> ended;
 };
 
@@ -76,7 +70,7 @@ void ButtonUpgradeBank::showNextLevel() {
 }
 
 void ButtonUpgradeBank::updateTouchable() {
-  setTouchable(Bank::inst().getUpgrade() != nullptr && !appState<UpgradeOrder>().inFlight);
+  setTouchable(Bank::inst().getUpgrade() != nullptr && !appState<UpgradeOrder>().fInFlight());
 }
 
 void ButtonUpgradeBank::confirm() {
