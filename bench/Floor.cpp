@@ -3,14 +3,13 @@
 #include <array>
 
 #include "Measure.h"
-#include "platform/render/Bitmap.h"
 #include "platform/render/Gl.h"
 
 namespace purr::bench {
 namespace {
 
 constexpr int kLayers = 5;
-constexpr Pixel kTranslucent{0x4080C0, 0x80};
+constexpr std::uint8_t kHalf = 0x80;
 constexpr std::array<float, 8> kCorners{-1, -1, 1, -1, -1, 1, 1, 1};
 
 constexpr const char* kVertexSource = R"(
@@ -45,7 +44,7 @@ Floor::Floor() : _program(glCreateProgram()) {
   glGenTextures(1, &_texture);
   glBindTexture(GL_TEXTURE_2D, _texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               Bitmap::filled(kWidth, kHeight, kTranslucent).rgba());
+               std::vector<std::uint8_t>(std::size_t{4} * kWidth * kHeight, kHalf).data());
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
   }

@@ -67,8 +67,9 @@ void liveRound() {
   report("worst_frame_vs_median", percentile(times, 0.99) / median(times));
 
   const double peak = peakMegabytes(getpid());
-  report("memory_mb", peak);
-  report("memory_vs_bare", peak / bareWindowMegabytes());
+  const double bare = bareWindowMegabytes();
+  report("bare_window_mb", bare);
+  report("memory_vs_bare", peak / bare);
 }
 
 }  // namespace purr::bench

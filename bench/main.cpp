@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Benchmarks.h"
+#include "platform/runtime/Allocator.h"
 
 /// Runs one benchmark, so that none inherits another's memory; without an argument it lists them.
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   // No screen and no speakers, but real drawing and real mixing.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
+  purr::tuneAllocator();
   try {
     benchmarks.at(argv[1])();
   } catch (const std::exception& error) {

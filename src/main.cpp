@@ -8,6 +8,7 @@
 #include "platform/audio/OpenAlDevice.h"
 #include "platform/core/Log.h"
 #include "platform/net/CurlTransport.h"
+#include "platform/runtime/Allocator.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/MainLoop.h"
@@ -67,6 +68,7 @@ App::Setup setupFor(const Window& window) {
 }
 
 void play(const CommandLine& commandLine) {
+  tuneAllocator();
   Directories directories = Directories::fromEnvironment(kProgram);
   const DataFolderLock lock(directories.data);
   const auto ownBackend = build::kBackendUrl.empty() ? startOwnBackend(directories.data) : nullptr;

@@ -1,17 +1,18 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <tuple>
 
+#include "../Floor.h"
 #include "../Measure.h"
-#include "platform/render/Gl.h"
 #include "platform/runtime/Window.h"
 
-/// Shows an empty GL window, says so, and waits to be measured and ended.
+/// Shows a GL window with one plain picture, says so, and waits to be measured and ended.
 int main() {
   purr::Window window("", purr::bench::kWidth, purr::bench::kHeight);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // The driver loads its shader compiler only when something is drawn.
+  std::ignore = purr::bench::Floor().time();
   window.present();
-  glFinish();
   std::fputs("shown\n", stderr);
   pause();
 }

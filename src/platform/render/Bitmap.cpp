@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 
 #include "platform/core/Handle.h"
@@ -54,14 +55,31 @@ Surface decodeSurface(std::string_view bytes) {
   return checked(IMG_LoadPNG_RW(stream.get()));
 }
 
+void premultiply(std::span<std::uint8_t> rgba) {
+  for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
+    const unsigned alpha = pixel[3];
+    if (alpha == 0xFF) continue;
+    for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * alpha + 127) / 255;
+  }
+}
+
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, std::vector<std::uint8_t> rgba)
-    : _width(width), _height(height), _rgba(std::make_shared<std::vector<std::uint8_t>>(std::move(rgba))) {
-  const std::size_t size = _rgba->size();
-  if (size != std::size_t{4} * width * height) throw std::invalid_argument("A bitmap's pixels must fill it");
+Bitmap::Bitmap(int width, int height, std::vector<std::uint8_t> rgba) {
+  if (rgba.size() != std::size_t{4} * width * height) {
+    throw std::invalid_argument("A bitmap's pixels must fill it");
+  }
+  const auto owner = std::make_shared<std::vector<std::uint8_t>>(std::move(rgba));
+  keep({owner, owner->data()}, width, height);
+}
+
+void Bitmap::keep(std::shared_ptr<const std::uint8_t> rgba, int width, int height) {
+  _width = width;
+  _height = height;
+  _rgba = std::move(rgba);
+  const std::size_t size = std::size_t{4} * width * height;
   std::size_t alpha = 3;
-  for (const std::uint8_t* bytes = _rgba->data(); alpha < size && bytes[alpha] == 0xFF;) alpha += 4;
+  for (const std::uint8_t* bytes = _rgba.get(); alpha < size && bytes[alpha] == 0xFF;) alpha += 4;
   _opaque = alpha >= size;
 }
 
@@ -85,14 +103,14 @@ Bitmap Bitmap::decode(std::string_view bytes) {
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
     surface = checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);  // its rows need no padding
-  std::vector<std::uint8_t> rgba(pixels, pixels + std::size_t{4} * surface->w * surface->h);
-  for (std::uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
-    const unsigned alpha = pixel[3];
-    if (alpha == 0xFF) continue;
-    for (int i = 0; i < 3; ++i) pixel[i] = (pixel[i] * alpha + 127) / 255;
-  }
-  return {surface->w, surface->h, std::move(rgba)};
+  auto* const rgba = static_cast<std::uint8_t*>(surface->pixels);  // its rows need no padding
+  premultiply({rgba, std::size_t{4} * surface->w * surface->h});
+
+  // The pixels stay where the decoder put them: a copy would double the memory of a load.
+  const std::shared_ptr<SDL_Surface> owner = std::move(surface);
+  Bitmap bitmap;
+  bitmap.keep({owner, rgba}, owner->w, owner->h);
+  return bitmap;
 }
 
 void Bitmap::savePng(const std::string& path) const {

@@ -32,13 +32,15 @@ class Bitmap {
   /// Transparent outside the picture.
   [[nodiscard]] Pixel pixelAt(int x, int y) const;
   [[nodiscard]] bool opaque() const { return _opaque; }
-  [[nodiscard]] const std::uint8_t* rgba() const { return _rgba ? _rgba->data() : nullptr; }
+  [[nodiscard]] const std::uint8_t* rgba() const { return _rgba.get(); }
 
  private:
+  void keep(std::shared_ptr<const std::uint8_t> rgba, int width, int height);
+
   int _width = 0;
   int _height = 0;
   bool _opaque = false;
-  std::shared_ptr<const std::vector<std::uint8_t>> _rgba;
+  std::shared_ptr<const std::uint8_t> _rgba;
 };
 
 }  // namespace purr

@@ -9,8 +9,8 @@
 namespace purr {
 namespace {
 
-/// As many as 16-bit indices reach.
-constexpr std::size_t kMaxVertices = 1 << 16;
+using Blend = BatchList::Blend;
+using Vertex = BatchList::Vertex;
 
 std::array<std::uint8_t, 4> premultiplied(Color color, double alpha) {
   const auto scaled = [alpha](unsigned channel) {
@@ -21,9 +21,7 @@ std::array<std::uint8_t, 4> premultiplied(Color color, double alpha) {
 
 }  // namespace
 
-Painter::Painter() : _shaders(std::make_unique<Shaders>()) {
-  _vertices.reserve(kMaxVertices);
-}
+Painter::Painter() : _shaders(std::make_unique<Shaders>()) {}
 
 Painter::~Painter() = default;
 
@@ -41,7 +39,7 @@ void Painter::start(unsigned framebuffer, int width, int height, bool clear) {
   _height = height;
   _toWindow = framebuffer == 0;
   _drawCalls = 0;
-  _vertices.clear();
+  _batches.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
   if (clear) {
@@ -76,11 +74,6 @@ void Painter::add(const Brush& brush, const std::shared_ptr<const GpuImage>& ima
   const bool covers = image && image->opaque() && brush.alpha >= 1;
   const Blend blend = brush.erases ? Blend::Erase : covers ? Blend::Replace : Blend::Over;
   const auto clip = brush.clip ? std::optional(*brush.clip) : std::nullopt;
-  if (image != _batch.image || blend != _batch.blend || brush.filter != _batch.filter ||
-      clip != _batch.clip || _vertices.size() == kMaxVertices) {
-    flush();
-    _batch = {image, clip, brush.filter, blend};
-  }
 
   // A window's rows count from the bottom; a texture's first row is its top.
   const double toX = 2.0 / _width;
@@ -90,55 +83,52 @@ void Painter::add(const Brush& brush, const std::shared_ptr<const GpuImage>& ima
   const auto rgba = premultiplied(color, brush.alpha);
   const auto corner = [&](double x, double y, double u, double v) {
     const double w = m[2] * x + m[5] * y + m[8];
-    _vertices.push_back({static_cast<float>((m[0] * x + m[3] * y + m[6]) * toX - w),
+    return Vertex{static_cast<float>((m[0] * x + m[3] * y + m[6]) * toX - w),
                          static_cast<float>(((m[1] * x + m[4] * y + m[7]) * toY - w) * flip),
-                         static_cast<float>(w), static_cast<float>(u), static_cast<float>(v), rgba});
+                         static_cast<float>(w), static_cast<float>(u), static_cast<float>(v), rgba};
   };
-  corner(area.x, area.y, uv.x, uv.y);
-  corner(area.right(), area.y, uv.right(), uv.y);
-  corner(area.x, area.bottom(), uv.x, uv.bottom());
-  corner(area.right(), area.bottom(), uv.right(), uv.bottom());
+  _batches.add({image.get(), brush.filter, blend, clip}, image,
+    {corner(area.x, area.y, uv.x, uv.y), corner(area.right(), area.y, uv.right(), uv.y),
+     corner(area.x, area.bottom(), uv.x, uv.bottom()), corner(area.right(), area.bottom(), uv.right(), uv.bottom())});
 }
 
-void Painter::flush() {
-  if (_vertices.empty()) return;
-  const std::size_t indexCount = _vertices.size() / 4 * 6;
+void Painter::drawBatch(const BatchList::Batch& batch) {
+  const std::size_t indexCount = batch.vertices.size() / 4 * 6;
   while (_indices.size() < indexCount) {
     const std::size_t first = _indices.size() / 6 * 4;
     for (const int corner : {0, 1, 2, 2, 1, 3})
       _indices.push_back(static_cast<std::uint16_t>(first + corner));
   }
 
-  const GpuImage* image = _batch.image.get();
-  _shaders->use({image != nullptr, image && image->mipmapped(), _batch.filter});
+  const auto& [image, filter, blend, clip] = batch.style;
+  _shaders->use({image != nullptr, image && image->mipmapped(), filter});
   if (image) glBindTexture(GL_TEXTURE_2D, image->id());
-  (_batch.blend == Blend::Replace ? glDisable : glEnable)(GL_BLEND);
-  glBlendFunc(_batch.blend == Blend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  applyClip();
+  (blend == Blend::Replace ? glDisable : glEnable)(GL_BLEND);
+  glBlendFunc(blend == Blend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  applyClip(clip);
 
-  const Vertex& first = _vertices.front();
+  const Vertex& first = batch.vertices.front();
   glVertexAttribPointer(Shaders::Position, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.x);
   glVertexAttribPointer(Shaders::TexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.u);
   glVertexAttribPointer(Shaders::Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), first.rgba.data());
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_SHORT, _indices.data());
-  _vertices.clear();
   ++_drawCalls;
 }
 
-void Painter::applyClip() const {
-  (_batch.clip ? glEnable : glDisable)(GL_SCISSOR_TEST);
-  if (!_batch.clip) return;
+void Painter::applyClip(const std::optional<Rect>& clip) const {
+  (clip ? glEnable : glDisable)(GL_SCISSOR_TEST);
+  if (!clip) return;
   const auto pixel = [](double at, int limit) { return std::clamp(toInt(at + 0.5), 0, limit); };
-  const int left = pixel(_batch.clip->x, _width);
-  const int top = pixel(_batch.clip->y, _height);
-  const int right = std::max(left, pixel(_batch.clip->right(), _width));
-  const int bottom = std::max(top, pixel(_batch.clip->bottom(), _height));
+  const int left = pixel(clip->x, _width);
+  const int top = pixel(clip->y, _height);
+  const int right = std::max(left, pixel(clip->right(), _width));
+  const int bottom = std::max(top, pixel(clip->bottom(), _height));
   glScissor(left, _toWindow ? _height - bottom : top, right - left, bottom - top);
 }
 
 void Painter::end() {
-  flush();
-  _batch = {};
+  for (const BatchList::Batch& batch : _batches.batches()) drawBatch(batch);
+  _batches.clear();
   glDisable(GL_SCISSOR_TEST);
   checkGl("drawing");
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/BatchList.h"
 #include "platform/render/ColorMatrix.h"
 #include "platform/render/Matrix.h"
 #include "platform/render/Texture.h"
@@ -24,7 +25,7 @@ struct Brush {
   bool erases = false;
 };
 
-/// Gathers rectangles into as few GL calls as their order allows. The app's is `appState<Painter>()`.
+/// Gathers rectangles into as few GL calls as their overlaps allow. The app's is `appState<Painter>()`.
 class Painter {
  public:
   Painter();
@@ -46,32 +47,15 @@ class Painter {
   static void finish();
 
  private:
-  struct Vertex {
-    float x, y, w;
-    float u, v;
-    std::array<std::uint8_t, 4> rgba;
-  };
-
-  enum class Blend { Replace, Over, Erase };
-
-  /// What the rectangles of one GL call have in common.
-  struct Batch {
-    std::shared_ptr<const GpuImage> image;
-    std::optional<Rect> clip;
-    const ColorMatrix* filter = nullptr;
-    Blend blend = Blend::Over;
-  };
-
   void start(unsigned framebuffer, int width, int height, bool clear);
   void add(const Brush& brush, const std::shared_ptr<const GpuImage>& image, const Rect& area, const Rect& uv,
            Color color);
-  void flush();
-  void applyClip() const;
+  void drawBatch(const BatchList::Batch& batch);
+  void applyClip(const std::optional<Rect>& clip) const;
 
   std::unique_ptr<Shaders> _shaders;
-  std::vector<Vertex> _vertices;
+  BatchList _batches;
   std::vector<std::uint16_t> _indices;
-  Batch _batch;
   int _width = 0;
   int _height = 0;
   bool _toWindow = false;

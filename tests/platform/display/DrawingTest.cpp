@@ -50,6 +50,21 @@ TEST_F(DrawingTest, ErasingClearsTheStampsInOneCallAndShowsWhatIsBelow) {
   EXPECT_EQ(app.colorAt({20, 80}), kRed) << "not upside down";
 }
 
+TEST_F(DrawingTest, PicturesShareACallOnlyWhereNothingLiesBetweenThem) {
+  const Texture red = Texture::fromBitmap(Bitmap::filled(20, 20, {kRed, 0xFF}));
+  for (const double x : {0, 50, 100}) {
+    stage.add<Image>(red).setX(x);
+    stage.add<Quad>(10, 20, kBlue).setX(x);
+  }
+  EXPECT_EQ(app.colorAt({105, 10}), kBlue);
+  EXPECT_EQ(appState<Painter>().drawCalls(), 2);
+
+  stage.add<Image>(red).setPosition(50, 10);
+  EXPECT_EQ(app.colorAt({55, 15}), kRed);
+  EXPECT_EQ(app.colorAt({55, 5}), kBlue);
+  EXPECT_EQ(appState<Painter>().drawCalls(), 3);
+}
+
 TEST_F(DrawingTest, ANineSliceKeepsItsBorders) {
   auto& image = stage.add<Image>(bordered());
   image.setScale9Grid({10, 10, 10, 10});
