@@ -16,7 +16,7 @@ constexpr int kLongSession = 500;
 constexpr int kLogins = 20;
 constexpr int kCardsPerLogin = kLongSession / kLogins;
 constexpr int kCardsPerBackground = 5;
-constexpr int kFramesPerPicture = 60;
+constexpr int kFramesPerPicture = 120;
 
 /// Plays as fast as it can: time slows down only for loads, and a picture is drawn now and then.
 class HastyPlayer final : public LivePlayer {

@@ -13,7 +13,7 @@ constexpr int kStarts = 5;
 /// Half a second after the start screen's art has loaded, and one after the game's.
 constexpr double kFixedWaitsMs = 1'500;
 
-/// A first start is the slowest: it makes the database and a guest, and the driver has no shaders cached.
+/// A first start is the slowest: it makes the database and a guest.
 double timeFirstStart() {
   const test::TempDirectory home;
   setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);

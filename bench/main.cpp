@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   // No screen and no speakers, but real drawing and real mixing.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("ALSOFT_DRIVERS", "null", 1);
+  // As on a first run, when the driver has compiled nothing yet.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
   purr::tuneAllocator();
   try {
     benchmarks.at(argv[1])();

@@ -215,6 +215,7 @@ void ScratchImage::endSweep() {
   // The zigzag misses a corner of some covers; one stamp larger than the cover takes what is left.
   const double margin = std::max(_rectTrue.width, _rectTrue.height);
   if (_rendertexture) _rendertexture->erase(_textureStamp, std::array{_rectTrue.grown(margin, margin)});
+  _image.setAlpha(0);  // nothing is left to draw, but it still takes touches
   if (fTapMode()) removeTouchListener();
 }
 
