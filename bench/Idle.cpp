@@ -15,7 +15,7 @@ void idle() {
   test::TestApp app;
   gpuStage().add<Quad>(kWidth, kHeight, kWhite);
   MainLoop loop(test::TestApp::window(), app.app());
-  loop.runFrame(loop.awaitFrame());
+  loop.runFrame();
   Painter::finish();
   if (DrawCalls::take().count == 0) throw std::runtime_error("The first frame drew nothing");
 

@@ -64,8 +64,4 @@ void LivePlayer::playCard(double bet) {
       "the card to leave", [] { return find<SpriteCardCat>() == nullptr; }, 30s);
 }
 
-bool LivePlayer::fLoading() const {
-  return !_transport.idle() || !Context::current().workers().idle();
-}
-
 }  // namespace purr::bench

@@ -21,8 +21,6 @@ class LivePlayer : public Player {
   void logIn();
   /// Buys a card, scratches it, collects, and waits until it has gone.
   void playCard(double bet);
-  /// Whether a request or a worker is still busy.
-  [[nodiscard]] bool fLoading() const;
 
  private:
   server::LocalHost _host;

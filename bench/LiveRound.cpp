@@ -36,12 +36,12 @@ class RealTimePlayer final : public LivePlayer {
 
   void runFrame() override {
     if (!_loop) _loop.emplace(window, app().app());
-    const double inputTime = _watch.milliseconds();  // the harness touches between frames
-    const int steps = _loop->awaitFrame();
-    _watch = {};
-    const bool fDrawn = _loop->runFrame(steps);
+    const Seconds sleptBefore = _loop->slept();
+    const bool fDrawn = _loop->runFrame();
     Painter::finish();
-    if (fDrawn) _drawnFrames.push_back(inputTime + _watch.milliseconds());
+    // The watch has run since the last frame, and so over the harness's touches too.
+    const std::chrono::duration<double, std::milli> asleep = _loop->slept() - sleptBefore;
+    if (fDrawn) _drawnFrames.push_back(_watch.milliseconds() - asleep.count());
     _watch = {};
   }
 

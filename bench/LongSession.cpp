@@ -35,7 +35,7 @@ class HastyPlayer final : public LivePlayer {
 
  private:
   void runFrame() override {
-    if (fLoading()) std::this_thread::sleep_for(kFrameTime / 4);
+    if (app().app().awaitsArrivals()) std::this_thread::sleep_for(kFrameTime / 4);
     app().app().step();
     if (++_frames % kFramesPerPicture != 0) return;
     draw();

@@ -27,6 +27,9 @@ struct AssetManager::Load {
 
 namespace {
 
+/// A large atlas takes the GPU longer than a frame, and the game needs this long to make up for it.
+constexpr Seconds kUploadSpacing = kFrameTime * 5;
+
 template <class Shelf>
 auto lookUp(const Shelf& shelf, std::string_view name) {
   const auto found = shelf.find(name);
@@ -147,6 +150,19 @@ void AssetManager::install(const Load& load) {
       shelve(_sounds, load.name, load.number, load.sound);
       break;
   }
+  if (load.texture) uploadSoon(load.texture);
+}
+
+void AssetManager::uploadSoon(Texture texture) {
+  if (_toUpload.empty()) after(kUploadSpacing, [this] { uploadNext(); });
+  _toUpload.push_back(std::move(texture));
+}
+
+void AssetManager::uploadNext() {
+  const Texture texture = std::move(_toUpload.front());
+  _toUpload.pop_front();
+  if (!_toUpload.empty()) after(kUploadSpacing, [this] { uploadNext(); });
+  texture.upload();
 }
 
 void AssetManager::fail(Load& load, const AssetError& failure) {
@@ -209,6 +225,7 @@ void AssetManager::onDispose() {
   _running.clear();
   _enqueued.clear();
   _queues.clear();
+  _toUpload.clear();
   _textures.clear();
   _atlases.clear();
   _fonts.clear();

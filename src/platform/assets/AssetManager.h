@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -82,6 +83,8 @@ class AssetManager final : public Owner {
   void start(const std::shared_ptr<Load>& load);
   void endFile(Load& load);
   void install(const Load& load);
+  void uploadSoon(Texture texture);
+  void uploadNext();
   void fail(Load& load, const AssetError& failure);
   void reportProgress(int finishedLoad);
 
@@ -89,6 +92,7 @@ class AssetManager final : public Owner {
   std::vector<Queue> _queues;
   int _lastLoad = 0;
   std::vector<std::shared_ptr<Load>> _running;
+  std::deque<Texture> _toUpload;
   Shelf<Texture> _textures;
   Shelf<std::shared_ptr<const TextureAtlas>> _atlases;
   Shelf<Sound> _sounds;

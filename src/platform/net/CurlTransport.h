@@ -23,8 +23,7 @@ class CurlTransport final : public Transport {
 
   void send(HttpRequest request, Lifetime owner, Done done) override;
   void poll() override;
-  /// Whether no request is on its way.
-  [[nodiscard]] bool idle() const;
+  [[nodiscard]] bool idle() const override;
 
  private:
   struct Session;

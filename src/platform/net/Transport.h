@@ -33,10 +33,12 @@ class Transport {
 
   virtual ~Transport() = default;
 
-  /// Calls `done` exactly once, on a later frame, unless `owner` has gone by then.
+  /// Calls `done` exactly once, from a later event, unless `owner` has gone by then.
   virtual void send(HttpRequest request, Lifetime owner, Done done) = 0;
   /// Moves the transfers along without blocking; the main loop calls it on every frame.
   virtual void poll() {}
+  /// Whether polling has nothing to move.
+  [[nodiscard]] virtual bool idle() const { return true; }
 };
 
 }  // namespace purr

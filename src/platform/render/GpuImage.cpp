@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Gl.h"
@@ -51,25 +52,38 @@ void uploadMipmaps(const std::uint8_t* rgba, int width, int height) {
 
 }  // namespace
 
-GpuImage::GpuImage(int width, int height, const std::uint8_t* rgba, Options options)
-    : _width(width), _height(height), _options(options) {
+GpuImage::GpuImage(int width, int height) : _width(width), _height(height) {
   GLint limit = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
   if (width > limit || height > limit) {
     throw std::runtime_error(
         fmt::format("{}x{} is too large for the GPU, which takes {}", width, height, limit));
   }
-  _options.mipmaps = options.mipmaps && rgba && canMipmap(width, height);
+}
 
+GpuImage::GpuImage(const Bitmap& bitmap, bool mipmaps) : GpuImage(bitmap.width(), bitmap.height()) {
+  _unsent = bitmap;
+  _opaque = bitmap.opaque();
+  _mipmapped = mipmaps && canMipmap(_width, _height);
+}
+
+void GpuImage::upload() const {
+  if (_id != 0) return;
+  const Bitmap bitmap = std::exchange(_unsent, {});
   glGenTextures(1, &_id);
   glBindTexture(GL_TEXTURE_2D, _id);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  if (mipmapped()) uploadMipmaps(rgba, width, height);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba());
+  if (mipmapped()) uploadMipmaps(bitmap.rgba(), _width, _height);
   checkGl("making a texture");
+}
+
+unsigned GpuImage::id() const {
+  upload();
+  return _id;
 }
 
 GpuImage::~GpuImage() {

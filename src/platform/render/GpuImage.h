@@ -1,34 +1,35 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/render/Bitmap.h"
 
 namespace purr {
 
-/// One GL texture.
+/// One GL texture. Its pixels go to the GPU when it is first used.
 class GpuImage {
  public:
-  struct Options {
-    bool opaque = false;
-    bool mipmaps = false;
-  };
-
-  /// `rgba` may be null, which leaves the pixels undefined. Throws for a size that the GPU cannot hold.
-  GpuImage(int width, int height, const std::uint8_t* rgba, Options options);
+  /// Both throw for a size that the GPU cannot hold. The first leaves the pixels undefined.
+  GpuImage(int width, int height);
+  GpuImage(const Bitmap& bitmap, bool mipmaps);
   GpuImage(const GpuImage&) = delete;
   GpuImage& operator=(const GpuImage&) = delete;
   ~GpuImage();
 
-  [[nodiscard]] unsigned id() const { return _id; }
+  /// Sends the pixels now, unless they have been sent.
+  void upload() const;
+
+  [[nodiscard]] unsigned id() const;
   [[nodiscard]] int width() const { return _width; }
   [[nodiscard]] int height() const { return _height; }
-  [[nodiscard]] bool opaque() const { return _options.opaque; }
-  [[nodiscard]] bool mipmapped() const { return _options.mipmaps; }
+  [[nodiscard]] bool opaque() const { return _opaque; }
+  [[nodiscard]] bool mipmapped() const { return _mipmapped; }
 
  private:
-  unsigned _id = 0;
+  mutable unsigned _id = 0;
+  mutable Bitmap _unsent;
   int _width;
   int _height;
-  Options _options;
+  bool _opaque = false;
+  bool _mipmapped = false;
 };
 
 }  // namespace purr

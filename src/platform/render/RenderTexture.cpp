@@ -9,7 +9,7 @@ namespace purr {
 
 RenderTexture::RenderTexture(int width, int height) {
   if (width <= 0 || height <= 0) return;
-  _texture = Texture(std::make_shared<GpuImage>(width, height, nullptr, GpuImage::Options{}));
+  _texture = Texture(std::make_shared<GpuImage>(width, height));
   glGenFramebuffers(1, &_framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture._image->id(), 0);

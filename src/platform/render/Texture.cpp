@@ -12,8 +12,11 @@ Texture::Texture(std::shared_ptr<const GpuImage> image) : _image(std::move(image
 
 Texture Texture::fromBitmap(const Bitmap& bitmap, bool mipmaps) {
   if (!bitmap) return {};
-  return Texture(std::make_shared<GpuImage>(bitmap.width(), bitmap.height(), bitmap.rgba(),
-                                            GpuImage::Options{bitmap.opaque(), mipmaps}));
+  return Texture(std::make_shared<GpuImage>(bitmap, mipmaps));
+}
+
+void Texture::upload() const {
+  if (_image) _image->upload();
 }
 
 Texture Texture::region(const Rect& area) const {

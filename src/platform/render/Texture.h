@@ -18,6 +18,9 @@ class Texture {
   /// Nothing for a bitmap of no size. Throws when the bitmap is too large for the GPU.
   [[nodiscard]] static Texture fromBitmap(const Bitmap& bitmap, bool mipmaps = false);
 
+  /// Sends its pixels to the GPU now, which spares the frame that first draws it.
+  void upload() const;
+
   explicit operator bool() const { return _image != nullptr; }
 
   /// The size before trimming.

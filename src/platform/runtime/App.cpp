@@ -25,6 +25,15 @@ void App::step() {
   _context.step();
 }
 
+bool App::awaitsArrivals() {
+  return !service<Transport>().idle() || !_context.workers().idle();
+}
+
+void App::takeArrivals() {
+  _context.dispatch([] { service<Transport>().poll(); });
+  _context.dispatch([this] { _context.workers().deliver(); });
+}
+
 void App::touch(int id, TouchPhase phase, Point position) {
   _context.dispatch([&] {
     auto& keyboard = appState<Keyboard>();

@@ -36,6 +36,10 @@ class App {
   void dispatch(const Callback& event) { _context.dispatch(event); }
   /// One frame of time: answers arrive, sounds end, and the scheduler steps.
   void step();
+  /// Whether an answer or a worker's result is on its way.
+  [[nodiscard]] bool awaitsArrivals();
+  /// Hands over those that have come, without any time passing.
+  void takeArrivals();
 
   void touch(int id, TouchPhase phase, Point position);
   /// The mouse rests there, or has left the window. True when it should show as a hand.

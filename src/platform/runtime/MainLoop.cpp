@@ -11,7 +11,7 @@ namespace purr {
 MainLoop::MainLoop(Window& window, App& app) : _window(window), _app(app), _input(window, app) {}
 
 void MainLoop::run() {
-  while (!ending()) runFrame(awaitFrame());
+  while (!ending()) runFrame();
 }
 
 bool MainLoop::ending() const {
@@ -23,11 +23,22 @@ int MainLoop::awaitFrame() {
     const Clock::time_point now = Clock::now();
     if (const int steps = _pacer.advance(now - std::exchange(_pacedAt, now))) return steps;
     // Waiting for the step, not for another refresh, gives a 60 Hz display one step to each picture.
-    std::this_thread::sleep_for(_pacer.untilNextStep());
+    rest(_pacer.untilNextStep());
   }
 }
 
-bool MainLoop::runFrame(int steps) {
+void MainLoop::rest(Seconds time) {
+  // A load is a chain of requests and decodes, each of which would otherwise wait for the next frame.
+  constexpr Seconds kLookEvery = 2ms;
+  const bool loading = _app.awaitsArrivals();
+  const Clock::time_point start = Clock::now();
+  std::this_thread::sleep_for(loading ? std::min(time, kLookEvery) : time);
+  _slept += Clock::now() - start;
+  if (loading && !ending()) _app.takeArrivals();
+}
+
+bool MainLoop::runFrame() {
+  const int steps = awaitFrame();
   const InputPump::Requests requests = _input.pump();
   _quit = requests.quit;
   if (_quit) return false;
