@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/render/Painter.h"
 
 namespace purr {
 namespace {
@@ -129,6 +130,8 @@ bool Window::minimized() const {
 
 void Window::present() {
   SDL_GL_SwapWindow(_window.get());
+  // With no display to wait for, unfinished frames would pile up in the driver.
+  if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) Painter::finish();
 }
 
 void Window::setHandCursor(bool hand) {
