@@ -16,15 +16,23 @@ DrawCalls DrawCalls::take() {
   return std::exchange(made, {});
 }
 
-// The linker's --wrap leads every glDrawElements through here.
+// The linker's --wrap leads these calls through here. The driver does its work in them.
 decltype(glDrawElements) driverDrawElements asm("__real_glDrawElements");
-decltype(glDrawElements) countedDrawElements asm("__wrap_glDrawElements");
+decltype(glDrawElements) watchedDrawElements asm("__wrap_glDrawElements");
+decltype(glClear) driverClear asm("__real_glClear");
+decltype(glClear) watchedClear asm("__wrap_glClear");
 
-void countedDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
+void watchedDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
   const Stopwatch watch;
   driverDrawElements(mode, count, type, indices);
   made.milliseconds += watch.milliseconds();
   ++made.count;
+}
+
+void watchedClear(GLbitfield buffers) {
+  const Stopwatch watch;
+  driverClear(buffers);
+  made.milliseconds += watch.milliseconds();
 }
 
 }  // namespace purr::bench

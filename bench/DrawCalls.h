@@ -5,7 +5,7 @@ namespace purr::bench {
 /// The GL draw calls that the game has made, into the window or into a texture.
 struct DrawCalls {
   int count = 0;
-  /// Spent inside the driver.
+  /// Spent inside the driver, on these and on clearing.
   double milliseconds = 0;
 
   /// Those since the last time this was asked.

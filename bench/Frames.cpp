@@ -23,7 +23,7 @@ constexpr int kBigWinFrames = 500;
 /// The frames of one scene, and a floor after each, so that both meet the same load.
 struct Samples {
   std::vector<double> frame;
-  /// All but the driver's draw calls and the wait for GL.
+  /// All but the driver's drawing and clearing, and the wait for GL.
   std::vector<double> cpu;
   std::vector<double> floor;
   int mostDrawCalls = 0;
