@@ -6,6 +6,11 @@ const char* __lsan_default_suppressions() {
   return "leak:libEGL_mesa\nleak:_dri.so\nleak:libLLVM\nleak:libdbus\nleak:libfontconfig\n";
 }
 
+/// The sanitizer can misjudge the bounds of a library's thread-local block, and its leak check then crashes.
+const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
+
 const char* __lsan_default_options() {
   return "print_suppressions=0";
 }
