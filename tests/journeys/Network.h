@@ -34,7 +34,7 @@ class Network final : public Transport {
   void send(HttpRequest request, Lifetime owner, Done done) override;
 
   /// Whether the game waits for no answer.
-  [[nodiscard]] bool idle() const;
+  [[nodiscard]] bool idle() const override;
 
   /// Without one, all goes well.
   std::function<Fate(const Errand&)> decide;
