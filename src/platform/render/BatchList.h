@@ -26,13 +26,11 @@ class BatchList {
   };
   using Corners = std::array<Vertex, 4>;
 
-  enum class Blend { Replace, Over, Erase };
-
   /// What the quads of one batch have in common.
   struct Style {
     const GpuImage* image = nullptr;
     const ColorMatrix* filter = nullptr;
-    Blend blend = Blend::Over;
+    bool erases = false;
     std::optional<Rect> clip;
 
     friend bool operator==(const Style&, const Style&) = default;

@@ -65,22 +65,12 @@ void premultiply(std::span<std::uint8_t> rgba) {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height, std::vector<std::uint8_t> rgba) {
+Bitmap::Bitmap(int width, int height, std::vector<std::uint8_t> rgba) : _width(width), _height(height) {
   if (rgba.size() != std::size_t{4} * width * height) {
     throw std::invalid_argument("A bitmap's pixels must fill it");
   }
   const auto owner = std::make_shared<std::vector<std::uint8_t>>(std::move(rgba));
-  keep({owner, owner->data()}, width, height);
-}
-
-void Bitmap::keep(std::shared_ptr<const std::uint8_t> rgba, int width, int height) {
-  _width = width;
-  _height = height;
-  _rgba = std::move(rgba);
-  const std::size_t size = std::size_t{4} * width * height;
-  std::size_t alpha = 3;
-  for (const std::uint8_t* bytes = _rgba.get(); alpha < size && bytes[alpha] == 0xFF;) alpha += 4;
-  _opaque = alpha >= size;
+  _rgba = {owner, owner->data()};
 }
 
 Bitmap Bitmap::filled(int width, int height, Pixel pixel) {
@@ -109,7 +99,9 @@ Bitmap Bitmap::decode(std::string_view bytes) {
   // The pixels stay where the decoder put them: a copy would double the memory of a load.
   const std::shared_ptr<SDL_Surface> owner = std::move(surface);
   Bitmap bitmap;
-  bitmap.keep({owner, rgba}, owner->w, owner->h);
+  bitmap._width = owner->w;
+  bitmap._height = owner->h;
+  bitmap._rgba = {owner, rgba};
   return bitmap;
 }
 

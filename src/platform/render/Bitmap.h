@@ -31,15 +31,11 @@ class Bitmap {
   [[nodiscard]] int height() const { return _height; }
   /// Transparent outside the picture.
   [[nodiscard]] Pixel pixelAt(int x, int y) const;
-  [[nodiscard]] bool opaque() const { return _opaque; }
   [[nodiscard]] const std::uint8_t* rgba() const { return _rgba.get(); }
 
  private:
-  void keep(std::shared_ptr<const std::uint8_t> rgba, int width, int height);
-
   int _width = 0;
   int _height = 0;
-  bool _opaque = false;
   std::shared_ptr<const std::uint8_t> _rgba;
 };
 

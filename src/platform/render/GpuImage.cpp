@@ -63,7 +63,6 @@ GpuImage::GpuImage(int width, int height) : _width(width), _height(height) {
 
 GpuImage::GpuImage(const Bitmap& bitmap, bool mipmaps) : GpuImage(bitmap.width(), bitmap.height()) {
   _unsent = bitmap;
-  _opaque = bitmap.opaque();
   _mipmapped = mipmaps && canMipmap(_width, _height);
 }
 

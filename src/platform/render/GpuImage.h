@@ -20,7 +20,6 @@ class GpuImage {
   [[nodiscard]] unsigned id() const;
   [[nodiscard]] int width() const { return _width; }
   [[nodiscard]] int height() const { return _height; }
-  [[nodiscard]] bool opaque() const { return _opaque; }
   [[nodiscard]] bool mipmapped() const { return _mipmapped; }
 
  private:
@@ -28,7 +27,6 @@ class GpuImage {
   mutable Bitmap _unsent;
   int _width;
   int _height;
-  bool _opaque = false;
   bool _mipmapped = false;
 };
 

@@ -9,7 +9,6 @@
 namespace purr {
 namespace {
 
-using Blend = BatchList::Blend;
 using Vertex = BatchList::Vertex;
 
 std::array<std::uint8_t, 4> premultiplied(Color color, double alpha) {
@@ -42,6 +41,7 @@ void Painter::start(unsigned framebuffer, int width, int height, bool clear) {
   _batches.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
+  glEnable(GL_BLEND);
   if (clear) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -70,9 +70,6 @@ void Painter::fill(const Brush& brush, const Rect& area, Color color) {
 
 void Painter::add(const Brush& brush, const std::shared_ptr<const GpuImage>& image, const Rect& area,
                   const Rect& uv, Color color) {
-  // Blending is a good part of the cost of a background.
-  const bool covers = image && image->opaque() && brush.alpha >= 1;
-  const Blend blend = brush.erases ? Blend::Erase : covers ? Blend::Replace : Blend::Over;
   const auto clip = brush.clip ? std::optional(*brush.clip) : std::nullopt;
 
   // A window's rows count from the bottom; a texture's first row is its top.
@@ -87,7 +84,7 @@ void Painter::add(const Brush& brush, const std::shared_ptr<const GpuImage>& ima
                          static_cast<float>(((m[1] * x + m[4] * y + m[7]) * toY - w) * flip),
                          static_cast<float>(w), static_cast<float>(u), static_cast<float>(v), rgba};
   };
-  _batches.add({image.get(), brush.filter, blend, clip}, image,
+  _batches.add({image.get(), brush.filter, brush.erases, clip}, image,
     {corner(area.x, area.y, uv.x, uv.y), corner(area.right(), area.y, uv.right(), uv.y),
      corner(area.x, area.bottom(), uv.x, uv.bottom()), corner(area.right(), area.bottom(), uv.right(), uv.bottom())});
 }
@@ -100,11 +97,10 @@ void Painter::drawBatch(const BatchList::Batch& batch) {
       _indices.push_back(static_cast<std::uint16_t>(first + corner));
   }
 
-  const auto& [image, filter, blend, clip] = batch.style;
+  const auto& [image, filter, erases, clip] = batch.style;
   _shaders->use({image != nullptr, image && image->mipmapped(), filter});
   if (image) glBindTexture(GL_TEXTURE_2D, image->id());
-  (blend == Blend::Replace ? glDisable : glEnable)(GL_BLEND);
-  glBlendFunc(blend == Blend::Erase ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFunc(erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   applyClip(clip);
 
   const Vertex& first = batch.vertices.front();
