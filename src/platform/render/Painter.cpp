@@ -24,6 +24,10 @@ Painter::Painter() : _shaders(std::make_unique<Shaders>()) {}
 
 Painter::~Painter() = default;
 
+void Painter::prepare() {
+  _shaders->use({.texture = true});
+}
+
 void Painter::beginWindow(int width, int height) {
   start(0, width, height, true);
 }

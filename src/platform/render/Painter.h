@@ -31,6 +31,9 @@ class Painter {
   Painter();
   ~Painter();
 
+  /// Compiles what most pictures need, which spares the first frame that has one.
+  void prepare();
+
   /// Starts drawing into the window, cleared to black.
   void beginWindow(int width, int height);
   /// Starts drawing into a texture, cleared to black or as it is.

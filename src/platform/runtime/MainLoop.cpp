@@ -3,12 +3,17 @@
 #include <thread>
 
 #include "platform/display/Screen.h"
+#include "platform/render/Painter.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Window.h"
 
 namespace purr {
 
-MainLoop::MainLoop(Window& window, App& app) : _window(window), _app(app), _input(window, app) {}
+MainLoop::MainLoop(Window& window, App& app) : _window(window), _app(app), _input(window, app) {
+  // Once the first requests are answered, and while the first pictures are still being made.
+  constexpr Seconds kPrepareAfter = 50ms;
+  appOwner().after(kPrepareAfter, [] { appState<Painter>().prepare(); });
+}
 
 void MainLoop::run() {
   while (!ending()) runFrame();
