@@ -74,7 +74,8 @@ Design Design::read(std::string svg) {
     if (moves && !cropped.empty()) design.layers.push_back(readLayer(group, cropped));
   }
   for (const auto& found : root.select_nodes(".//rect[@data-field]")) {
-    design.fields.push_back(readField(found.node(), picture.extentsOf(found.node().attribute("id").value()).shape));
+    design.fields.push_back(
+        readField(found.node(), picture.extentsOf(found.node().attribute("id").value()).shape));
   }
   return design;
 }

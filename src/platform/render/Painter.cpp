@@ -85,12 +85,16 @@ void Painter::add(const Brush& brush, const std::shared_ptr<const GpuImage>& ima
   const auto corner = [&](double x, double y, double u, double v) {
     const double w = m[2] * x + m[5] * y + m[8];
     return Vertex{static_cast<float>((m[0] * x + m[3] * y + m[6]) * toX - w),
-                         static_cast<float>(((m[1] * x + m[4] * y + m[7]) * toY - w) * flip),
-                         static_cast<float>(w), static_cast<float>(u), static_cast<float>(v), rgba};
+                  static_cast<float>(((m[1] * x + m[4] * y + m[7]) * toY - w) * flip),
+                  static_cast<float>(w),
+                  static_cast<float>(u),
+                  static_cast<float>(v),
+                  rgba};
   };
   _batches.add({image.get(), brush.filter, brush.erases, clip}, image,
-    {corner(area.x, area.y, uv.x, uv.y), corner(area.right(), area.y, uv.right(), uv.y),
-     corner(area.x, area.bottom(), uv.x, uv.bottom()), corner(area.right(), area.bottom(), uv.right(), uv.bottom())});
+               {corner(area.x, area.y, uv.x, uv.y), corner(area.right(), area.y, uv.right(), uv.y),
+                corner(area.x, area.bottom(), uv.x, uv.bottom()),
+                corner(area.right(), area.bottom(), uv.right(), uv.bottom())});
 }
 
 void Painter::drawBatch(const BatchList::Batch& batch) {
