@@ -1,6 +1,7 @@
 #include "Process.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -47,7 +48,7 @@ void Process::awaitLine(const std::string& line) {
   while (heard.find(line + '\n') == std::string::npos) {
     const ssize_t size =
         poll(&watched, 1, kSilenceLimitMs) > 0 ? read(_errors, chunk.data(), chunk.size()) : 0;
-    if (size <= 0) throw std::runtime_error("Waited in vain for \"" + line + "\" after:\n" + heard);
+    if (size <= 0) throw std::runtime_error(fmt::format("Waited in vain for \"{}\" after:\n{}", line, heard));
     heard.append(chunk.data(), size);
   }
 }
