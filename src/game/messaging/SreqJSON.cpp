@@ -14,21 +14,32 @@ constexpr const char* kCodeName = "JgRmjfylOqwl3";
 /// The coin total that came for the latest request so far; requests are numbered as they are sent.
 struct LatestTotal {
   int cRequestSent = 0;
+  int cTotalReceived = 0;
   int iRequest = 0;
   Json coin;
 };
 
-void deliver(const CallbackDefault& handler, const Json& reply, int iRequest) {
+/// Where a request stood among the others when it was sent.
+struct Departure {
+  int iRequest;
+  int cTotalReceived;
+};
+
+void deliver(const CallbackDefault& handler, const Json& reply, Departure departure) {
   auto& latest = appState<LatestTotal>();
-  if (!reply["coin"].isNumber() || reply.has("error")) return handler.onSuccess(reply);
-  if (iRequest > latest.iRequest) {
-    latest.iRequest = iRequest;
-    latest.coin = reply["coin"];
-    return handler.onSuccess(reply);
+  const Json coin = reply["coin"];
+  if (!coin.isNumber() || reply.has("error")) return handler.onSuccess(reply);
+
+  // Requests that were under way together may have been handled in either order. When their totals
+  // disagree, the later request's is the better guess, but only the server knows.
+  const bool fInDoubt = latest.cTotalReceived != departure.cTotalReceived && coin != latest.coin;
+  ++latest.cTotalReceived;
+  if (departure.iRequest > latest.iRequest) {
+    latest.iRequest = departure.iRequest;
+    latest.coin = coin;
   }
-  // Overtaken, so its total is probably stale. Only the server knows for certain.
   handler.onSuccess(Json(reply).set("coin", latest.coin));
-  if (!Session::inst().fLoggedOut()) SreqBalance().send(appOwner(), {});
+  if (fInDoubt && !Session::inst().fLoggedOut()) SreqBalance().send(appOwner(), {});
 }
 
 }  // namespace
@@ -43,11 +54,12 @@ SreqJSON::SreqJSON(Kreqid kreqid) {
 
 void SreqJSON::post(const Lifetime& wanted, const std::shared_ptr<const CallbackDefault>& handler) const {
   trace("{}", Json(_body).erase("sessionId").erase("password").dump());
-  const int iRequest = ++appState<LatestTotal>().cRequestSent;
+  auto& latest = appState<LatestTotal>();
+  const Departure departure{++latest.cRequestSent, latest.cTotalReceived};
   App42H::custom().run(
       kCodeName, _body, Session::inst().lifetime(),
-      [wanted, handler, iRequest](const Json& reply) {
-        if (wanted.alive()) deliver(*handler, reply, iRequest);
+      [wanted, handler, departure](const Json& reply) {
+        if (wanted.alive()) deliver(*handler, reply, departure);
       },
       [wanted, handler](const BackendFault& fault) {
         if (wanted.alive()) handler->onFault(fault.message);

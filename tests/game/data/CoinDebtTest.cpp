@@ -93,6 +93,17 @@ TEST_F(HeldBackCoins, AnOvertakenAnswerDoesNotBringAnOldTotalBack) {
   EXPECT_EQ(balance(), backend.coins());
 }
 
+TEST_F(HeldBackCoins, RequestsThatTheServerHandledInReverseAreSettledByAskingOnce) {
+  const double before = balance();
+  backend.next(Message::UserData).edit([before](Json& reply) { reply.set("coin", before); });
+  SreqBankUpgrade().send(appOwner(), {});
+  SreqUserData().send(appOwner(), {});
+  run(1s);
+  EXPECT_LT(balance(), before);
+  EXPECT_EQ(balance(), backend.coins());
+  EXPECT_EQ(backend.count(Message::UserData), 2);
+}
+
 TEST_F(HeldBackCoins, AnOvertakenAnswerThatWasTheNewerIsNotLostEither) {
   Rule& slow = backend.next(Message::UserData).hold();
   SreqUserData().send(appOwner(), {});
