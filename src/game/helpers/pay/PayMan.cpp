@@ -7,13 +7,26 @@
 #include "platform/core/Context.h"
 
 namespace purr::game {
+namespace {
 
-PayH& PayMan::current() {
+struct Chosen {
+  PayH* current = nullptr;
+};
+
+PayH& pick() {
   PayH& google = appState<PayHGoogle>();
   PayH& debug = appState<PayHDebug>();
   PayH& fb = appState<PayHFB>();
   if (Kplat::current() == Kplat::Facebook) return fb;
   return Kplat::current() == Kplat::Android ? google : debug;
+}
+
+}  // namespace
+
+PayH& PayMan::current() {
+  PayH*& chosen = appState<Chosen>().current;
+  if (!chosen) chosen = &pick();
+  return *chosen;
 }
 
 }  // namespace purr::game

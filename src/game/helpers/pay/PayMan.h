@@ -7,7 +7,7 @@ namespace purr::game {
 /// Picks the purchase helper of the platform.
 class PayMan {
  public:
-  /// The first call makes the helpers, which sets the platform's store up.
+  /// The first call makes the helpers, which sets the platform's store up, and picks the one for the run.
   static PayH& current();
 };
 
