@@ -7,6 +7,7 @@
 #include "game/helpers/GameLoader.h"
 #include "game/helpers/SoundMan.h"
 #include "game/helpers/UILoader.h"
+#include "game/helpers/URLBuilder.h"
 #include "game/view/SpriteCard.h"
 #include "game/view/dlgFlash/DlgFlashOkay.h"
 #include "support/app/RecordingSoundDevice.h"
@@ -40,6 +41,40 @@ TEST_F(LoadersTest, TheViewportPicksTheFolder) {
     AssetScale::init({0, 0, viewportWidth, 600});
     EXPECT_EQ(AssetScale::stfolder(), folder);
   }
+}
+
+TEST(URLBuilder, JoinsPiecesWithOneSlashAndStepsBack) {
+  EXPECT_EQ(URLBuilder({"http://host", "assets2", "base", "share_ui"}).getURL(),
+            "http://host/assets2/base/share_ui");
+  EXPECT_EQ(URLBuilder().append("font").getURL(), "font");
+  EXPECT_EQ(URLBuilder({"s", "base/coin_bag"}).getURL(), URLBuilder({"s", "base", "coin_bag"}).getURL());
+  EXPECT_EQ(URLBuilder({"a", "b", "c"}).pop().getURL(), "a/b");
+  EXPECT_EQ(URLBuilder({"a"}).pop().getURL(), "");
+}
+
+TEST_F(LoadersTest, AKindWithoutALookOfItsOwnTakesTheDefaultsAtTheRunsScale) {
+  startBare();
+  AssetScale::init({0, 0, 640, 400});
+  Kcard bare;
+  bare.id = 9;
+  bare.stfolder = "plain";
+  const Kcard& kcard = Kcard::add(std::move(bare));
+  EXPECT_EQ(Kcard::fromJson("9"), &kcard);
+  EXPECT_EQ(Kcard::fromId(8), nullptr);
+  EXPECT_TRUE(kcard.classSretvalEnterGame && kcard.classSretvalCollect);
+
+  const LayoutUI layoutUI = kcard.classLayoutUI();
+  EXPECT_EQ(layoutUI.rectDlgScale9, (Rect{33, 28, 256, 120}));
+  EXPECT_EQ(layoutUI.paddingAchieve, 5);
+  EXPECT_EQ(layoutUI.colorFontMain, kWhite);
+  EXPECT_EQ(layoutUI.musicMain, "");
+
+  appOwner().own<UILoader>(kcard, layoutUI, LoadProgress(), [](AssetManager&) {});
+  run(1s);
+  const std::string folder = config.assetUrl + "/assets4/card/plain/";
+  EXPECT_THAT(backend.addresses(),
+              testing::IsSupersetOf({folder + "ui/textures.png", folder + "ui/textures.xml",
+                                     folder + "font/Myriad.png", folder + "font/Myriad.fnt"}));
 }
 
 TEST_F(LoadersTest, TheDebugSwitchPicksTheHost) {
