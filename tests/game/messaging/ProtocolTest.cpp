@@ -155,6 +155,17 @@ TEST_F(Protocol, ALogoutThatFailsStillCompletesWithoutAWord) {
   EXPECT_FALSE(Usr::inst().fCreated());
 }
 
+TEST_F(Protocol, AModelThatRefusesAnAnswerStopsItQuietly) {
+  EXPECT_FALSE(ask(SreqEnterGame(kcard())));
+  Kcheevo::clear();
+  backend.next(Message::EnterGame).edit([](Json& reply) { reply.set("docIdGame", "another"); });
+  EXPECT_FALSE(ask(SreqEnterGame(kcard())));
+  EXPECT_THAT(app().takeErrors(), ElementsAre("Should only initialize cheevo once",
+                                              "Getting two different docIds for game object"));
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(cLogOut, 0);
+}
+
 TEST_F(Protocol, AnOldAccountsLateOutcomesNeverReachTheNext) {
   backend.addUser("tom", "whiskers", 77);
   backend.next(Message::EnterTournament).delay(2s);
