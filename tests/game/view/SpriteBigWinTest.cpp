@@ -47,6 +47,8 @@ TEST_F(SpriteBigWinTest, FiresToAlternateSidesAndHoldsCounterAndDialogsForTenSec
   ASSERT_GE(shotsToTheRight.size(), 9U);
   for (std::size_t i = 0; i < shotsToTheRight.size(); ++i) EXPECT_EQ(shotsToTheRight[i], i % 2 == 1) << i;
   EXPECT_TRUE(shows("6,000", &named("amount")));
+  // Collect was answered while the card's end was still fading in.
+  EXPECT_DOUBLE_EQ(named("overlay").alpha(), 0.9);
   EXPECT_TRUE(shows("4,700", &named("balance")));
   EXPECT_FALSE(fDialogsFree);
   EXPECT_THAT(app().sounds().playing(), Not(Contains("mischief")));

@@ -164,12 +164,14 @@ void SpriteCardCat::ignoreTouches(Seconds duration) {
 }
 
 void SpriteCardCat::raiseOverlay(double alpha) {
+  // Collect can be answered before the card's end has faded in, and the big win would then be too light.
+  _fadeOverlay.cancel();
   spriteFront().addChild(_imageDarkOverlay).setAlpha(alpha);
 }
 
 void SpriteCardCat::showEndTween() {
   raiseOverlay(0);
-  _imageDarkOverlay->animate(0.5s).alpha(kAlphaEnd);
+  _fadeOverlay = _imageDarkOverlay->animate(0.5s).alpha(kAlphaEnd).task();
 
   if (SpriteCoinLabelTween* total = _spriteLabels->total()) {
     spriteFront().addChild(*total);

@@ -41,6 +41,7 @@ class SpriteCardCat final : public SpriteCard {
   void onSpaceComplete(SpriteCover& space, double coin);
   void buildBonus(SpriteCover& space);
   void showEndTween();
+  /// Puts the overlay on top at that alpha, ending the fade of the card's end.
   void raiseOverlay(double alpha);
   /// Takes no touches for that long; the last of several such pauses decides.
   void ignoreTouches(Seconds duration);
@@ -54,6 +55,7 @@ class SpriteCardCat final : public SpriteCard {
   std::vector<SpriteCover*> _rgspriteCover;
   /// On the front only while it dims the card.
   Ref<Image> _imageDarkOverlay;
+  Task _fadeOverlay;
   Ref<SpriteRewardsCat> _spriteLabels;
   Weak<BonusQueue> _bonusQueue;
   int _cCoverScratched = 0;
