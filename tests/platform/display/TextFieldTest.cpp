@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/display/BitmapFont.h"
@@ -66,6 +67,22 @@ TEST_F(TextFieldTest, ASystemFontWrapsAndDraws) {
 TEST_F(TextFieldTest, ABrokenFontIsRefused) {
   EXPECT_THROW(BitmapFont(page, kSquares.substr(0, 90)), std::runtime_error);
   EXPECT_THROW(BitmapFont(page.region({0, 0, 5, 5}), kSquares), std::runtime_error);
+
+  const auto withChar = [](std::string_view glyph, std::string_view size = "10") {
+    return fmt::format(R"(<font><info size="{}"/><common lineHeight="10"/><chars>{}</chars></font>)", size,
+                       glyph);
+  };
+  const std::vector<std::string> broken = {
+      withChar(R"(<char id="97" width="nan" height="10"/>)"),
+      withChar(R"(<char id="97" x="-2" width="5" height="10"/>)"),
+      withChar(R"(<char id="97" width="-5" height="10"/>)"),
+      withChar(R"(<char id="97" width="10" height="10" xadvance="inf"/>)"),
+      withChar(R"(<char id="97" width="10" height="10"/>)", "inf"),
+  };
+  EXPECT_NO_THROW(BitmapFont(page, withChar(R"(<char id="97" width="10" height="10"/>)")));
+  for (const std::string& description : broken) {
+    EXPECT_THROW(BitmapFont(page, description), std::runtime_error) << description;
+  }
 }
 
 }  // namespace
