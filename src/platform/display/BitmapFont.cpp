@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/core/Context.h"
