@@ -5,18 +5,16 @@
 
 #include <stdexcept>
 
+#include "platform/core/XmlNumber.h"
+
 namespace purr {
 
 namespace {
 
 Rect readRect(const pugi::xml_node& node, const char* x, const char* y, const char* width,
               const char* height) {
-  const auto read = [&node](const char* name) {
-    const double value = node.attribute(name).as_double();
-    if (!std::isfinite(value)) throw std::runtime_error(fmt::format("a region's {} is not a number", name));
-    return value;
-  };
-  return {read(x), read(y), read(width), read(height)};
+  return {finiteAttribute(node, x), finiteAttribute(node, y), finiteAttribute(node, width),
+          finiteAttribute(node, height)};
 }
 
 }  // namespace
@@ -32,8 +30,7 @@ TextureAtlas::TextureAtlas(const Texture& sheet, std::string_view map) {
   for (const pugi::xml_node& node : root.children("SubTexture")) {
     const std::string name = node.attribute("name").as_string();
     const Rect area = readRect(node, "x", "y", "width", "height");
-    if (area.empty() || area.x < 0 || area.y < 0 || area.right() > sheet.width() ||
-        area.bottom() > sheet.height()) {
+    if (area.empty() || !area.liesWithin({0, 0, sheet.width(), sheet.height()})) {
       throw std::runtime_error(fmt::format("the region \"{}\" does not lie within the image", name));
     }
     const Rect frame = readRect(node, "frameX", "frameY", "frameWidth", "frameHeight");

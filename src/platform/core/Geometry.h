@@ -40,6 +40,12 @@ struct Rect {
     return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
   }
 
+  /// Whether it has no negative size and no part outside `outer`; an edge may lie on an edge of `outer`.
+  [[nodiscard]] constexpr bool liesWithin(const Rect& outer) const {
+    return width >= 0 && height >= 0 && x >= outer.x && y >= outer.y && right() <= outer.right() &&
+           bottom() <= outer.bottom();
+  }
+
   /// This rectangle with a margin added on every side.
   [[nodiscard]] constexpr Rect grown(double dx, double dy) const {
     return {x - dx, y - dy, width + 2 * dx, height + 2 * dy};

@@ -1,13 +1,12 @@
 #include "platform/display/BitmapFont.h"
 
-#include <fmt/core.h>
 #include <pugixml.hpp>
 
-#include <cmath>
 #include <stdexcept>
 
 #include "platform/core/Context.h"
 #include "platform/core/Unicode.h"
+#include "platform/core/XmlNumber.h"
 #include "platform/render/Painter.h"
 
 namespace purr {
@@ -34,14 +33,6 @@ std::u32string_view trimEnd(std::u32string_view line) {
   return line.substr(0, line.find_last_not_of(U' ') + 1);
 }
 
-/// An absent number is 0; one that is not finite would spread through every measure of the text.
-double numberIn(const pugi::xml_node& node, const char* name) {
-  const double value = node.attribute(name).as_double();
-  if (!std::isfinite(value))
-    throw std::runtime_error(fmt::format("the {} of a {} is not a number", name, node.name()));
-  return value;
-}
-
 }  // namespace
 
 BitmapFont::BitmapFont(const Texture& page, std::string_view description) {
@@ -50,22 +41,20 @@ BitmapFont::BitmapFont(const Texture& page, std::string_view description) {
     throw std::runtime_error(parsed.description());
   }
   const pugi::xml_node font = document.child("font");
-  _size = numberIn(font.child("info"), "size");
-  _lineHeight = numberIn(font.child("common"), "lineHeight");
+  _size = finiteAttribute(font.child("info"), "size");
+  _lineHeight = finiteAttribute(font.child("common"), "lineHeight");
 
   for (const pugi::xml_node node : font.child("chars").children("char")) {
-    const auto number = [&node](const char* name) { return numberIn(node, name); };
+    const auto number = [&node](const char* name) { return finiteAttribute(node, name); };
     const Rect area{number("x"), number("y"), number("width"), number("height")};
-    if (area.x < 0 || area.y < 0 || area.width < 0 || area.height < 0 || area.right() > page.width() ||
-        area.bottom() > page.height()) {
+    if (!area.liesWithin({0, 0, page.width(), page.height()}))
       throw std::runtime_error("a glyph lies outside the font's picture");
-    }
     _glyphs[node.attribute("id").as_uint()] = {
         page.region(area), {number("xoffset"), number("yoffset")}, number("xadvance")};
   }
   for (const pugi::xml_node node : font.child("kernings").children("kerning")) {
     _kerning[{node.attribute("first").as_uint(), node.attribute("second").as_uint()}] =
-        numberIn(node, "amount");
+        finiteAttribute(node, "amount");
   }
   if (!(_size > 0 && _lineHeight > 0) || _glyphs.empty()) throw std::runtime_error("not a bitmap font");
 }
