@@ -59,6 +59,18 @@ TEST_F(SpriteUITest, TheSecondPressOfADoubleClickOnRegisterBuysNoCard) {
   EXPECT_EQ(Coin::inst().value(), 7'000);
 }
 
+TEST_F(SpriteUITest, EscapeClosesTheStoreTheBankAndTheSettings) {
+  enterGame();
+  for (const char* button : {"plus", "buttonBank", "settings"}) {
+    app().tapNamed(button);
+    run(0.5s);
+    ASSERT_TRUE(find<Dlg>()) << button;
+    app().press(Key::Escape);
+    app().step();
+    EXPECT_FALSE(find<Dlg>()) << button;
+  }
+}
+
 TEST_F(SpriteUITest, ItsButtonsOpenTheStoreAndTheSettings) {
   enterGame();
   app().tapNamed("plus");
