@@ -2,8 +2,6 @@
 # The second click of a double-click acts on nothing that the first one uncovered or brought up.
 source "$(dirname "$0")/../lib/game.sh"
 zoom=50
-field_x=1000
-form_register_button=(770 535)
 cannon=(800 400)
 
 # double_click X Y
@@ -23,13 +21,8 @@ enter_game
 await_bet_selector
 
 # What the form covered is Buy Card.
-click "${register_button[@]}"
-await "the registration form" shows white "$field_x" 330
-click "$field_x" 330
-xdotool type whiskers
-xdotool key Tab type whiskers@example.com
-xdotool key Tab type 'Tuna & 9 Lives!'
-double_click "${form_register_button[@]}"
+fill_registration whiskers whiskers@example.com 'Tuna & 9 Lives!'
+double_click "${registration_submit_button[@]}"
 await_log "New user Registered: whiskers@example.com"
 sleep 2
 expect "no card bought" not logged '"msg":0,'
