@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "game/helpers/pay/PayHDebug.h"
 #include "game/view/SpriteCard.h"
 #include "game/view/dlg/DlgFinalCollect.h"
-#include "game/view/dlg/DlgPurchaseComplete.h"
 #include "game/view/dlg/store/ButtonBag.h"
 #include "game/view/dlg/store/ButtonFree.h"
 #include "journeys/Offers.h"
@@ -92,8 +92,8 @@ void Journey::collectBank() {
 void Journey::visitStore() {
   press("plus");
   tap(get<ButtonBag>());
-  expect("the purchase", [] { return find<DlgPurchaseComplete>() != nullptr; });
-  press("buttonClose");
+  expect("the word that the desktop has no store", [] { return findText(PayHDebug::kNoStore) != nullptr; });
+  press("Okay");
 
   press("plus");
   tapNamed("UPGRADES");

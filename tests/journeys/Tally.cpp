@@ -16,7 +16,6 @@
 #include "game/view/dlg/DlgLabel.h"
 #include "game/view/dlg/DlgLevelup.h"
 #include "game/view/dlg/DlgOutOfCoins.h"
-#include "game/view/dlg/DlgPurchaseComplete.h"
 #include "game/view/dlg/DlgSettings.h"
 #include "game/view/dlgFlash/DlgFlashInput.h"
 #include "game/view/dlgFlash/DlgFlashLogin.h"
@@ -44,7 +43,6 @@ const std::map<std::type_index, std::string>& screens() {
       {typeid(DlgFinalCollect), "screen: bank payout"},
       {typeid(DlgBankUpgradeConfirm), "screen: bank upgrade"},
       {typeid(DlgBuyScreen), "screen: store"},
-      {typeid(DlgPurchaseComplete), "screen: purchase complete"},
       {typeid(DlgOutOfCoins), "screen: out of coins"},
       {typeid(DlgSettings), "screen: settings"},
       {typeid(DlgLabel), "screen: message"},

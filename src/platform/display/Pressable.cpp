@@ -31,7 +31,11 @@ void Pressable::onTouch(const Touch& touch) {
     return;
   }
   release();
-  if (touch.phase != TouchPhase::Ended || !onIt) return;
+  if (touch.phase == TouchPhase::Ended && onIt) trigger();
+}
+
+void Pressable::trigger() {
+  if (!_enabled || !stage()) return;
   const Stage& pressedOn = *stage();  // a listener may well close it
   triggered.emit();
   pressedOn.triggered.emit();

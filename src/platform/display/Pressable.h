@@ -13,6 +13,9 @@ class Pressable : public Container {
   /// A disabled one still stops touches, and does nothing with them.
   void setEnabled(bool enabled);
 
+  /// Does what a press does, when it is enabled and on a stage.
+  void trigger();
+
   /// Its stage's `triggered` follows.
   Signal<> triggered;
 

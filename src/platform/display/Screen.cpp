@@ -61,11 +61,18 @@ DisplayObject* Screen::hitTest(Point point) const {
   return hit ? hit : _gpu->hitTest(point);
 }
 
-void Screen::touch(int id, TouchPhase phase, Point position) {
+DisplayObject* Screen::pressed(Point point, bool repeats) const {
+  DisplayObject* hit = hitTest(point);
+  return !repeats || hit == _firstPressed.get() ? hit : nullptr;
+}
+
+void Screen::touch(int id, TouchPhase phase, Point position, bool repeats) {
   if (phase == TouchPhase::Began) {
     touch(id, TouchPhase::Cancelled, position);  // its last end never came
+    DisplayObject* target = pressed(position, repeats);
+    if (!repeats) _firstPressed = target ? Weak(*target) : Weak<DisplayObject>();
     ActiveTouch& begun = _touches[id] = {{}, position};
-    for (DisplayObject* object = hitTest(position); object; object = object->parent()) {
+    for (DisplayObject* object = target; object; object = object->parent()) {
       begun.chain.emplace_back(*object);
     }
   }

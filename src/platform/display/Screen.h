@@ -31,8 +31,12 @@ class Screen final : public Owner {
 
   /// The topmost object that a new touch there would begin on; null when there is none.
   [[nodiscard]] DisplayObject* hitTest(Point point) const;
+  /// What a press there reaches. One that `repeats` the press before it, as the second press of a
+  /// double-click does, reaches only what that first press reached, so that it never acts on what the first
+  /// one uncovered or brought up; else null.
+  [[nodiscard]] DisplayObject* pressed(Point point, bool repeats) const;
   /// Reports a touch to the object it began on and to those above that, as far as they are still on stage.
-  void touch(int id, TouchPhase phase, Point position);
+  void touch(int id, TouchPhase phase, Point position, bool repeats = false);
   void cancelTouches();
   /// Cancels a touch for everything below `claimant`.
   void claimTouch(int id, const DisplayObject& claimant);
@@ -55,6 +59,8 @@ class Screen final : public Owner {
   Ref<Stage> _native;
   std::map<int, ActiveTouch> _touches;
   Weak<DisplayObject> _hovered;
+  /// What the last press that repeated none reached.
+  Weak<DisplayObject> _firstPressed;
   unsigned _textureChangesDrawn = 0;
 };
 

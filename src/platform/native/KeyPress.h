@@ -2,8 +2,8 @@
 
 namespace purr {
 
-/// The keys that edit text. Characters arrive as text instead.
-enum class Key { Left, Right, Home, End, Backspace, Delete, Tab, SelectAll, Copy, Cut, Paste };
+/// The keys that edit text, and those that answer a dialog. Characters arrive as text instead.
+enum class Key { Left, Right, Home, End, Backspace, Delete, Tab, SelectAll, Copy, Cut, Paste, Enter, Escape };
 
 struct KeyPress {
   Key key = Key::Left;

@@ -1,6 +1,7 @@
 #include "platform/native/Keyboard.h"
 
 #include "platform/core/Context.h"
+#include "platform/display/Pressable.h"
 #include "platform/display/Screen.h"
 #include "platform/native/TextInput.h"
 
@@ -15,6 +16,19 @@ void collectInputsInReach(const Container& container, std::vector<TextInput*>& i
       if (service<Screen>().hitTest(input->stageBounds().center()) == input) inputs.push_back(input);
     }
   }
+}
+
+/// Where it is drawn, from its stage down: a greater order lies above a lesser. The native stage is on top.
+std::vector<std::size_t> drawingOrder(const DisplayObject& object) {
+  std::vector<std::size_t> order;
+  for (const DisplayObject* at = &object; at->parent(); at = at->parent()) {
+    const auto& siblings = at->parent()->children();
+    const auto found = std::ranges::find(siblings, at, &Ref<DisplayObject>::get);
+    order.push_back(static_cast<std::size_t>(found - siblings.begin()));
+  }
+  order.push_back(object.stage() == &nativeStage() ? 1 : 0);
+  std::ranges::reverse(order);
+  return order;
 }
 
 }  // namespace
@@ -32,11 +46,34 @@ void Keyboard::type(std::string_view text) const {
 }
 
 void Keyboard::press(KeyPress key) {
-  if (key.key == Key::Tab) {
+  if (key.key == Key::Enter || key.key == Key::Escape) {
+    pressDialogKey(key.key);
+  } else if (key.key == Key::Tab) {
     moveFocus(key.shift ? -1 : 1);
   } else if (TextInput* input = listener()) {
     input->press(key);
   }
+}
+
+void Keyboard::setDialogKeys(DisplayObject& dialog, Pressable* enter, Pressable* escape) {
+  std::erase_if(_dialogs,
+                [&dialog](const DialogKeys& keys) { return !keys.dialog || keys.dialog.get() == &dialog; });
+  const auto weak = [](Pressable* button) { return button ? Weak(*button) : Weak<Pressable>(); };
+  _dialogs.push_back({dialog, weak(enter), weak(escape)});
+}
+
+void Keyboard::pressDialogKey(Key key) {
+  std::erase_if(_dialogs, [](const DialogKeys& keys) { return !keys.dialog; });
+  Weak<Pressable> button;
+  std::vector<std::size_t> orderOfTop;
+  for (const DialogKeys& keys : _dialogs) {
+    if (!keys.dialog->takesTouches()) continue;
+    std::vector<std::size_t> order = drawingOrder(*keys.dialog);
+    if (!orderOfTop.empty() && order < orderOfTop) continue;
+    orderOfTop = std::move(order);
+    button = key == Key::Enter ? keys.enter : keys.escape;
+  }
+  if (button) button->trigger();
 }
 
 TextInput* Keyboard::listener() const {

@@ -36,7 +36,7 @@ std::string LineEditor::slice(int from, int to) const {
 void LineEditor::insert(std::string_view text) {
   const int start = selectionStart();
   _text.erase(start, selectionEnd() - start);
-  const std::u32string characters = printableCharactersOf(text, kMaxLength - length());
+  const std::u32string characters = printableCharactersOf(text, std::max(0, _maxLength - length()));
   _text.insert(start, characters);
   placeCaret(start + static_cast<int>(characters.size()), false);
 }

@@ -17,6 +17,8 @@ class LineEditor {
   [[nodiscard]] std::string text() const { return slice(0, length()); }
   [[nodiscard]] std::string slice(int from, int to) const;
   [[nodiscard]] int length() const { return static_cast<int>(_text.size()); }
+  /// Characters beyond it are dropped as they come; it is `kMaxLength` at first, and never more.
+  void setMaxLength(int maxLength) { _maxLength = std::clamp(maxLength, 0, kMaxLength); }
 
   [[nodiscard]] int caret() const { return _caret; }
   [[nodiscard]] int selectionStart() const { return std::min(_anchor, _caret); }
@@ -37,6 +39,7 @@ class LineEditor {
   std::u32string _text;
   int _anchor = 0;
   int _caret = 0;
+  int _maxLength = kMaxLength;
 };
 
 }  // namespace purr

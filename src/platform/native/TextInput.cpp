@@ -86,6 +86,8 @@ void TextInput::press(KeyPress key) {
       if (key.key == Key::Cut) _editor.insert("");
       break;
     case Key::Tab:
+    case Key::Enter:
+    case Key::Escape:
       break;
   }
   refresh();

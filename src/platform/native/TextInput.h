@@ -18,6 +18,8 @@ class TextInput : public DisplayObject {
   [[nodiscard]] std::string text() const { return _editor.text(); }
   /// Puts the caret at the end.
   void setText(std::string_view text);
+  /// In characters: what goes beyond it is dropped as it is typed or pasted.
+  void setMaxLength(int maxLength) { _editor.setMaxLength(maxLength); }
   /// What the player sees: a dot for each character when it is masked.
   [[nodiscard]] std::string shownText() const { return shownUpTo(_editor.length()); }
 

@@ -34,12 +34,15 @@ void App::takeArrivals() {
   _context.dispatch([this] { _context.workers().deliver(); });
 }
 
-void App::touch(int id, TouchPhase phase, Point position) {
+void App::touch(int id, TouchPhase phase, Point position, bool repeats) {
   _context.dispatch([&] {
     auto& keyboard = appState<Keyboard>();
-    if (phase == TouchPhase::Began && _screen.hitTest(position) != keyboard.focus())
-      keyboard.setFocus(nullptr);
-    _screen.touch(id, phase, position);
+    // A repeated press that reaches nothing leaves the focus where it is, as if it had never been made.
+    if (phase == TouchPhase::Began) {
+      const DisplayObject* target = _screen.pressed(position, repeats);
+      if ((target || !repeats) && target != keyboard.focus()) keyboard.setFocus(nullptr);
+    }
+    _screen.touch(id, phase, position, repeats);
   });
 }
 

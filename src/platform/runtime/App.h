@@ -41,7 +41,9 @@ class App {
   /// Hands over those that have come, without any time passing.
   void takeArrivals();
 
-  void touch(int id, TouchPhase phase, Point position);
+  /// A press that `repeats` the one before, as the second press of a double-click does, reaches only what
+  /// that one reached.
+  void touch(int id, TouchPhase phase, Point position, bool repeats = false);
   /// The mouse rests there, or has left the window. True when it should show as a hand.
   bool hover(std::optional<Point> position);
   void wheel(Point position, double notches);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "platform/display/Screen.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/Window.h"
@@ -12,6 +14,11 @@ namespace {
 /// Fingers are numbered from the next.
 constexpr int kMouseTouchId = 0;
 constexpr SDL_FingerID kFingerIdMask = 0xFFFFFF;
+
+/// SDL counts the clicks of the mouse by the system's own double-click time and distance; for fingers these
+/// stand in for them.
+constexpr std::uint32_t kDoubleTapMilliseconds = 400;
+constexpr double kDoubleTapPixels = 32;
 
 std::optional<Key> shortcutFor(SDL_Keycode code) {
   switch (code) {
@@ -46,6 +53,11 @@ std::optional<Key> keyFor(SDL_Keycode code, bool shift, bool control) {
       return Key::Delete;
     case SDLK_TAB:
       return Key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_ESCAPE:
+      return Key::Escape;
     default:
       return control ? shortcutFor(code) : std::nullopt;
   }
@@ -113,7 +125,11 @@ void InputPump::handleInput(const SDL_Event& event) {
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
       if (event.button.button != SDL_BUTTON_LEFT || std::exchange(_mouseDown, down) == down) break;
       moveMouse(event.button.x, event.button.y);
-      _app.touch(kMouseTouchId, down ? TouchPhase::Began : TouchPhase::Ended, _mouse);
+      if (down) {
+        _app.touch(kMouseTouchId, TouchPhase::Began, _mouse, /*repeats=*/event.button.clicks > 1);
+      } else {
+        _app.touch(kMouseTouchId, TouchPhase::Ended, _mouse);
+      }
       break;
     }
     case SDL_MOUSEWHEEL:
@@ -147,7 +163,16 @@ void InputPump::moveMouse(int x, int y) {
 void InputPump::touchFinger(const SDL_Event& event, TouchPhase phase) {
   const SDL_TouchFingerEvent& finger = event.tfinger;
   const int id = kMouseTouchId + 1 + static_cast<int>(finger.fingerId & kFingerIdMask);
-  _app.touch(id, phase, toStage({finger.x * _window.pixelWidth(), finger.y * _window.pixelHeight()}));
+  const Point pixel{finger.x * _window.pixelWidth(), finger.y * _window.pixelHeight()};
+  bool repeats = false;
+  if (phase == TouchPhase::Began) {
+    const Point moved = pixel - _fingerDownPixel;
+    repeats = finger.timestamp - _fingerDownTime < kDoubleTapMilliseconds &&
+              std::hypot(moved.x, moved.y) < kDoubleTapPixels * _window.density();
+    _fingerDownTime = finger.timestamp;
+    _fingerDownPixel = pixel;
+  }
+  _app.touch(id, phase, toStage(pixel), repeats);
 }
 
 Point InputPump::toStage(Point pixel) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Geometry.h"
 #include "platform/display/Touch.h"
 
@@ -38,6 +40,9 @@ class InputPump {
   Point _mouse;
   bool _mouseInside = false;
   bool _mouseDown = false;
+  /// When and where the last finger came down, in milliseconds and window pixels.
+  std::uint32_t _fingerDownTime = 0;
+  Point _fingerDownPixel{-1e9, -1e9};
 };
 
 }  // namespace purr

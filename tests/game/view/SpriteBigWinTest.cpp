@@ -28,6 +28,20 @@ class SpriteBigWinTest : public test::CardTest {
   bool fDialogsFree = false;
 };
 
+TEST_F(SpriteBigWinTest, ADoubleClickOnCollectStillShowsTheShow) {
+  backend.deal({server::Cat::Golden});
+  buyCard();
+  finishCard();
+  await("Collect", [] {
+    const DisplayObject* text = findText("COLLECT", find<SpriteCardCat>());
+    return text != nullptr && test::TestApp::canTap(*text);
+  });
+  app().doubleTap(withText("COLLECT", &get<SpriteCardCat>()));
+  await<SpriteBigWin>();
+  run(1s);
+  EXPECT_TRUE(find<SpriteBigWin>());
+}
+
 TEST_F(SpriteBigWinTest, NeedsMoreThanEightTimesThePrice) {
   const SpriteCard& card = buyCard(300);
   EXPECT_FALSE(card.fBigWin(2400));

@@ -10,6 +10,7 @@
 #include "game/view/SpriteBigWin.h"
 #include "game/view/SpriteLevel.h"
 #include "game/view/dlg/DlgLevelup.h"
+#include "game/view/dlg/DlgSettings.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/HudTest.h"
 
@@ -75,6 +76,18 @@ TEST_F(SpriteLevelTest, PaysTheRewardOnceItIsScratchedAndCounted) {
   expectServersBalance();
   run(0.2s);
   EXPECT_NEAR(barScale(), 0.1 + 1.65 * backend.player().experience / 2000, 0.01);
+}
+
+TEST_F(SpriteLevelTest, EscapeLeavesItAndWhatLiesBelowIt) {
+  enterHud();
+  app().tapNamed("settings");
+  run(0.5s);
+  hearOfLevel(2, 500);
+  await<DlgLevelup>();
+  app().press(Key::Escape);
+  run(1s);
+  EXPECT_TRUE(find<DlgLevelup>());
+  EXPECT_TRUE(find<DlgSettings>());
 }
 
 TEST_F(SpriteLevelTest, SeveralLevelsDuringABigWinMakeOneDialogAfterTheShow) {

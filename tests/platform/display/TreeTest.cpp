@@ -141,5 +141,28 @@ TEST_F(TreeTest, AButtonIsTriggeredOnlyByItsOwnTouchEndingOnIt) {
   EXPECT_THAT(marks, ElementsAre("button"));
 }
 
+TEST_F(TreeTest, TheSecondPressOfADoubleClickReachesOnlyWhatTheFirstOneReached) {
+  const Point on{25, 25};
+  Button& below = addButton(stage);
+  auto& dialog = stage.add<Container>();
+  addButton(dialog).triggered.connect(dialog, [&dialog] { dialog.dispose(); });
+
+  app.doubleTap(on);
+  EXPECT_THAT(marks, ElementsAre("button")) << "what the first press uncovered takes nothing";
+  app.tap(on);
+  app.doubleTap(on);
+  EXPECT_THAT(marks, ElementsAre("button", "button", "button", "button")) << "a press after it, and a button "
+                                                                             "that stays, take each press";
+
+  marks.clear();
+  below.triggered.once(stage, [&] {
+    stage.add<Quad>(200, 200).touched.connect(stage, [&](const Touch&) { marks.emplace_back("panel"); });
+  });
+  app.doubleTap(on);
+  EXPECT_THAT(marks, ElementsAre("button")) << "what the first press brought up takes nothing";
+  app.tap(on);
+  EXPECT_THAT(marks, ElementsAre("button", "panel", "panel"));
+}
+
 }  // namespace
 }  // namespace purr::test

@@ -117,6 +117,14 @@ void TestApp::tap(Point point) {
   stroke(std::array{point});
 }
 
+void TestApp::doubleTap(Point point) {
+  tap(point);
+  run(kDoubleTapGap);
+  _app->touch(kTouchId, TouchPhase::Began, point, /*repeats=*/true);
+  step();
+  _app->touch(kTouchId, TouchPhase::Ended, point);
+}
+
 bool TestApp::canTap(const DisplayObject& target) {
   return freeSpotOf(target).has_value();
 }

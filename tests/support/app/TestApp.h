@@ -64,6 +64,10 @@ class TestApp : public StageSearch {
   void tap(const DisplayObject& target) { tap(reach(target)); }
   void tapNamed(std::string_view name) { tap(named(name)); }
   void tapText(std::string_view text) { tap(withText(text)); }
+  /// Taps, and presses again as the second press of a double-click does, `kDoubleTapGap` later.
+  void doubleTap(Point point);
+  void doubleTap(const DisplayObject& target) { doubleTap(reach(target)); }
+  static constexpr Seconds kDoubleTapGap = 0.15s;
   /// Whether a touch can get to `target`, or to the button that it is a part of.
   [[nodiscard]] static bool canTap(const DisplayObject& target);
 

@@ -117,6 +117,11 @@ void GameTest::awaitText(std::string_view part, Seconds limit) {
 }
 
 void GameTest::submitForm(std::string_view username, std::string_view password, std::string_view email) {
+  fillForm(username, password, email);
+  app().tapNamed("buttonRegister");
+}
+
+void GameTest::fillForm(std::string_view username, std::string_view password, std::string_view email) {
   auto& form = get<DesignedFile>(&await<DlgFlashUserInput>());
   const auto fill = [&](const std::string& field, std::string_view text) {
     app().tap(form.input(field));
@@ -126,7 +131,6 @@ void GameTest::submitForm(std::string_view username, std::string_view password, 
   fill("textUser", username);
   fill("textPass", password);
   if (!email.empty()) fill("textEmail", email);
-  app().tapNamed("buttonRegister");
 }
 
 }  // namespace purr::test

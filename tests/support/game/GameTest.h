@@ -47,6 +47,8 @@ class GameTest : public testing::Test, protected StageSearch {
 
   /// Waits for the login or registration form, types into its fields and submits it.
   void submitForm(std::string_view username, std::string_view password, std::string_view email = {});
+  /// The same, without submitting it.
+  void fillForm(std::string_view username, std::string_view password, std::string_view email = {});
 
   LocalBackend backend;
   game::Config config;

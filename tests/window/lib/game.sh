@@ -170,6 +170,45 @@ read_balance() {
 
 shows_balance() { [[ $(fingerprint "${balance_area[@]}") == "$1" ]]; }
 
+## The registration form
+
+registration_name_field=(1000 330)
+registration_submit_button=(770 535)
+
+open_registration() {
+  click "${register_button[@]}"
+  await "the registration form" shows white "${registration_name_field[@]}"
+  click "${registration_name_field[@]}"
+}
+
+# fill_registration NAME EMAIL PASSWORD   Opens the form and types into its fields, leaving it to be submitted.
+fill_registration() {
+  open_registration
+  xdotool type "$1"
+  xdotool key Tab type "$2"
+  xdotool key Tab type "$3"
+}
+
+## Logging out and in
+
+log_out_button=(620 450)
+login_name_field=(1000 334)
+
+log_out() {
+  await_bet_selector
+  click "${settings_button[@]}"
+  click_until "the logout" "${log_out_button[@]}" logged '"msg":18,'
+}
+
+# open_login NAME   Opens the login form from the start screen and types the name over the one it offers.
+open_login() {
+  await_start_buttons
+  click "${start_login_button[@]}"
+  await "the login form" shows white "${login_name_field[@]}"
+  click "${login_name_field[@]}"
+  xdotool key ctrl+a type "$1"
+}
+
 ## Messages
 
 okay_colour='#32CD32'

@@ -10,6 +10,7 @@
 #include "game/helpers/ScreenScope.h"
 #include "game/view/SpriteCoinLabel.h"
 #include "platform/core/Context.h"
+#include "platform/native/Keyboard.h"
 #include "platform/ui/PopUpManager.h"
 
 namespace purr::game {
@@ -161,6 +162,8 @@ void Dlg::showModal(bool fModal, bool fAnimate) {
   // The panel begins above the origin, so a tall one could crowd the top of the stage.
   if (_imagePanel) moveBy(0, std::max(0.0, (DisplayH::getHeight() - heightMax) / 2 - bounds().y));
   NativeLayer::hideFor(*this);
+  // Without a close button, Escape does nothing while it is on top.
+  appState<Keyboard>().setDialogKeys(*this, nullptr, _buttonClose.get());
   // Also when a logout ends it without `close`.
   removedFromStage.once(appOwner(), [] { PopupH::setPopupAlpha(PopupH::kAlphaDefault); });
 }

@@ -5,6 +5,7 @@
 #include "game/helpers/NativeLayer.h"
 #include "platform/core/Context.h"
 #include "platform/display/Stage.h"
+#include "platform/native/Keyboard.h"
 
 namespace purr::game {
 
@@ -107,13 +108,16 @@ void DlgFlash::addButton(const Ref<SimpleButton>& button, Point top, const Lifet
 }
 
 void DlgFlash::addButtonOkay(const Lifetime& owner, Callback onClick) {
-  addButton(buildButton("Okay"), {widthLayout() / 2, height() + dxPad}, owner, std::move(onClick));
+  const auto button = buildButton("Okay");
+  _buttonOkay = *button;
+  addButton(button, {widthLayout() / 2, height() + dxPad}, owner, std::move(onClick));
   redrawBack();
 }
 
 void DlgFlash::addButtonClose(const Lifetime& owner, Callback onClick) {
-  addButton(buildButton("X", /*fPositive=*/false, kCloseWidth), {widthLayout() - kCloseWidth / 2, 0}, owner,
-            std::move(onClick));
+  const auto button = buildButton("X", /*fPositive=*/false, kCloseWidth);
+  _buttonClose = *button;
+  addButton(button, {widthLayout() - kCloseWidth / 2, 0}, owner, std::move(onClick));
 }
 
 void DlgFlash::redrawBack() {
@@ -127,6 +131,7 @@ void DlgFlash::addToStage() {
   DisplayH::scaleToSize(*this, appState<Attributes>().widthTarget, stage.height, /*fScaleUp=*/true);
   DisplayH::centerIn(*this, stage);
   NativeLayer::showModal(*this);
+  appState<Keyboard>().setDialogKeys(*this, _fEnterOkays ? _buttonOkay.get() : nullptr, _buttonClose.get());
 }
 
 }  // namespace purr::game

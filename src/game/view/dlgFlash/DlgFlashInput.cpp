@@ -19,6 +19,7 @@ TextInput& DlgFlashInput::addInput(const std::string& title, bool fPass) {
   input.setPosition(dxPad, label->bounds().bottom() + kGapAboveField);
   input.setBackground(kWhite);
   input.setMasked(fPass);
+  setEnterOkays();
   redrawBack();
   return input;
 }

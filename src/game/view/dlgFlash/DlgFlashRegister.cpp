@@ -19,6 +19,7 @@ DlgFlashRegister::DlgFlashRegister(const Kcard& kcard, Lifetime owner,
 
 void DlgFlashRegister::setupSwf() {
   DlgFlashUserInput::setupSwf();
+  form().input("textUser").setMaxLength(kLongestUsername);
   _textEmail = refTo(form().input("textEmail"));
 }
 

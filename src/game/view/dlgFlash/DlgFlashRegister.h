@@ -7,6 +7,9 @@ namespace purr::game {
 /// The registration form, which asks for an e-mail address too.
 class DlgFlashRegister : public DlgFlashUserInput {
  public:
+  /// In characters: the backend accepts no longer name.
+  static constexpr int kLongestUsername = 32;
+
   DlgFlashRegister(const Kcard& kcard, Lifetime owner,
                    std::function<void(const DlgFlashRegister& form)> callback);
 

@@ -9,9 +9,11 @@
 #include "game/helpers/UILoader.h"
 #include "game/helpers/URLBuilder.h"
 #include "game/view/dlgFlash/DlgFlashOkay.h"
+#include "platform/core/Context.h"
 #include "platform/core/Log.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/native/Keyboard.h"
 
 namespace purr::game {
 
@@ -70,6 +72,7 @@ void DlgFlashUserInput::add() {
                         /*fScaleUp=*/true);
   setPosition(Point{(stage.stageWidth() - width()) / 2, 0} + px(kOffsetFromTopCenter));
   NativeLayer::showModal(*this, _dimming);
+  appState<Keyboard>().setDialogKeys(*this, &_form.button("buttonRegister"), &_form.button("buttonClose"));
 }
 
 void DlgFlashUserInput::submit() {

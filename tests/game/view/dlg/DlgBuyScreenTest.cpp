@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "game/data/Bank.h"
+#include "game/data/Coin.h"
 #include "game/helpers/PromptMan.h"
+#include "game/helpers/pay/PayHDebug.h"
 #include "game/view/dlg/DlgBankUpgradeConfirm.h"
 #include "game/view/dlg/DlgBuyScreen.h"
 #include "game/view/dlg/DlgPurchaseComplete.h"
@@ -52,26 +54,26 @@ TEST_F(StoreTest, OffersSixBagsWithTheirFullAmounts) {
   for (const StoreCard* card : findAll<StoreCard>()) EXPECT_TRUE(app().canTap(*card)) << card->name();
 }
 
-TEST_F(StoreTest, ADesktopPurchaseIsThankedForSevenSecondsAndCreditsNothing) {
+TEST_F(StoreTest, ADesktopPurchaseSaysThatThereIsNoStoreAndGivesNothing) {
   openStore("MORE COINS!");
   backend.clearLog();
   app().tapNamed("Kitty Coin Bag");
   EXPECT_FALSE(find<DlgBuyScreen>());
-  EXPECT_TRUE(findText("Thanks for purchasing a Kitty Coin Bag!\nHere's 15,000 Coins!"));
-
-  run(1s);
-  EXPECT_NE(balanceShown(), "5,000") << "the HUD counts along";
-  run(5.8s);
-  EXPECT_TRUE(find<DlgPurchaseComplete>());
-  run(0.4s);
+  EXPECT_TRUE(findText(PayHDebug::kNoStore));
   EXPECT_FALSE(find<DlgPurchaseComplete>());
+
+  run(3s);
   EXPECT_EQ(balanceShown(), "5,000");
+  EXPECT_EQ(Coin::inst().value(), 5000);
   EXPECT_THAT(backend.messages(), IsEmpty());
+  app().tapText("Okay");
+  EXPECT_FALSE(findText(PayHDebug::kNoStore));
 }
 
 TEST_F(StoreTest, ClosingTheThanksEndsTheCount) {
-  openStore("MORE COINS!");
-  app().tapNamed("King Cat Coins");
+  enterGame();
+  Kbuybag::loadIcons();
+  make<DlgPurchaseComplete>(Kbuybag::King);
   run(1s);
   app().tapNamed("buttonClose");
   app().step();
@@ -85,8 +87,8 @@ TEST_F(StoreTest, WorksWithoutItsPictures) {
   EXPECT_FALSE(findNamed("icon"));
   EXPECT_TRUE(app().canTap(named("Install Tollbrook!")));
 
-  app().tapNamed("MORE COINS!");
-  app().tapNamed("Kitty Coin Bag");
+  app().tapNamed("buttonClose");
+  make<DlgPurchaseComplete>(Kbuybag::Small);
   run(1s);
   EXPECT_FALSE(find<Dlg>());
 }

@@ -123,6 +123,39 @@ TEST_F(DlgFlashTest, LoginBeginsInTheNameField) {
   EXPECT_EQ(submitted, (std::vector<std::string>{"tommy", "secret"}));
 }
 
+TEST_F(DlgFlashTest, EnterSubmitsAFormAndEscapeClosesWhatIsOnTop) {
+  openLogin();
+  await<DlgFlashLogin>();
+  app().press(Key::Tab);
+  app().type("short");
+  app().press(Key::Enter);
+  EXPECT_TRUE(shows("Password must be at least 6 characters"));
+  app().press(Key::Enter);
+  app().press(Key::Escape);
+  EXPECT_FALSE(find<DlgFlashOkay>());
+  EXPECT_TRUE(find<DlgFlashLogin>()) << "the message was on top";
+  app().type("!");
+  app().press(Key::Enter);
+  EXPECT_EQ(submitted, (std::vector<std::string>{"tom", "short!"}));
+
+  submitted.clear();
+  openRegistration();
+  await<DlgFlashRegister>();
+  app().press(Key::Escape);
+  EXPECT_FALSE(find<DlgFlashRegister>());
+  EXPECT_FALSE(blocked() || dimmed());
+  app().press(Key::Escape);
+  EXPECT_TRUE(submitted.empty());
+}
+
+TEST_F(DlgFlashTest, TheRegistrationTakesNoLongerNameThanTheBackend) {
+  openRegistration();
+  std::string name;
+  for (int i = 0; i <= DlgFlashRegister::kLongestUsername; ++i) name += "é";
+  submitForm(name, "Secret", "tom@cats.test");
+  EXPECT_EQ(submitted.at(0), name.substr(0, name.size() - std::string("é").size()));
+}
+
 TEST_F(DlgFlashTest, TheResetLinkSwapsTheFormForAPrompt) {
   openLogin();
   await<DlgFlashLogin>();

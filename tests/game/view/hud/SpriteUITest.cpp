@@ -5,6 +5,7 @@
 #include "game/helpers/PromptMan.h"
 #include "game/helpers/ValueTween.h"
 #include "game/view/SpriteButtonBank.h"
+#include "game/view/SpriteCard.h"
 #include "game/view/SpriteCheevo.h"
 #include "game/view/dlg/DlgBuyScreen.h"
 #include "game/view/dlg/DlgSettings.h"
@@ -44,6 +45,30 @@ TEST_F(SpriteUITest, RegisteringTurnsTheButtonIntoANamePlate) {
   app().step();
   EXPECT_EQ(findNamed("register"), nullptr);
   EXPECT_TRUE(shows("mittens", &named("namePlate")));
+}
+
+TEST_F(SpriteUITest, TheSecondPressOfADoubleClickOnRegisterBuysNoCard) {
+  enterGame();
+  app().tapNamed("register");
+  fillForm("Mittens", "secret1", "mittens@example.org");
+  app().doubleTap(named("buttonRegister"));
+  run(2s);
+  EXPECT_TRUE(findNamed("namePlate"));
+  EXPECT_EQ(find<SpriteCard>(), nullptr);
+  EXPECT_EQ(balanceShown(), "7,000");
+  EXPECT_EQ(Coin::inst().value(), 7'000);
+}
+
+TEST_F(SpriteUITest, EscapeClosesTheStoreTheBankAndTheSettings) {
+  enterGame();
+  for (const char* button : {"plus", "buttonBank", "settings"}) {
+    app().tapNamed(button);
+    run(0.5s);
+    ASSERT_TRUE(find<Dlg>()) << button;
+    app().press(Key::Escape);
+    app().step();
+    EXPECT_FALSE(find<Dlg>()) << button;
+  }
 }
 
 TEST_F(SpriteUITest, ItsButtonsOpenTheStoreAndTheSettings) {
