@@ -148,9 +148,13 @@ TEST_F(Protocol, OnlyThePresenceOfTheFinalCardsKeyEndsATournament) {
 
 TEST_F(Protocol, ACollectionBelowNothingHoldsNothingBack) {
   backend.next(Message::BankCollect).replace(R"({"coin": 500, "coinCollected": -120})"_json);
-  ASSERT_TRUE(ask(SreqBankCollect()));
-  EXPECT_EQ(Coin::inst().value(), 500);
-  run(1s);
+  const Owner caller;
+  std::optional<Ref<CoinDebt>> collected;
+  Bank::inst().collect(caller, [&collected](Ref<CoinDebt> debt) { collected = std::move(debt); });
+  run(0.2s);
+  ASSERT_TRUE(collected);
+  EXPECT_EQ(Coin::inst().value(), 500) << "while the dialog pays it out";
+  (*collected)->dispose();
   EXPECT_EQ(Coin::inst().value(), 500);
 }
 
