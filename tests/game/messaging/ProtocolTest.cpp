@@ -180,9 +180,8 @@ TEST_F(Protocol, AchievementsComeAsAListOrByIdAndAnyOtherFormIsLoggedOnce) {
            {R"("none")", 0}}) {
     SCOPED_TRACE(cheevo);
     Kcheevo::clear();
-    backend.next(Message::EnterGame).edit([&](Json& reply) {
-      reply.set("cheevo", Json::parse(cheevo).value());
-    });
+    const Json value = Json::parse(cheevo).value();
+    backend.next(Message::EnterGame).edit([value](Json& reply) { reply.set("cheevo", value); });
     ask(SreqEnterGame(kcard()));
     const Kcheevo::List rgkcheevo = Kcheevo::getRgCheevo(kcard());
     ASSERT_EQ(rgkcheevo.size(), cCheevo);
