@@ -1,6 +1,7 @@
 // Holds the tables of docs/backend.md against the built-in server and the client, so that a backend written
 // from that page alone plays the same game.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -33,6 +34,8 @@
 #include "game/messaging/SreqRegisterUser.h"
 #include "game/messaging/SreqUserData.h"
 #include "game/messaging/cards/cat/SreqCatBonus.h"
+#include "server/Player.h"
+#include "server/RandomDealer.h"
 #include "server/Rules.h"
 #include "support/game/GameTest.h"
 
@@ -335,6 +338,107 @@ TEST_F(BackendPage, EachRequestSendsTheKeysThePageLists) {
   });
   EXPECT_THAT(listedOwnKeys, testing::IsEmpty()) << "rows of what the client sends that no request sends";
   EXPECT_EQ(msgs, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19}));
+}
+
+/// The value with the keys of its objects in order and without the times, which follow the server's clock.
+std::string canonical(const Json& value) {
+  std::string text;
+  if (value.isArray()) {
+    for (const Json& element : value.elements()) text += (text.empty() ? "" : ",") + canonical(element);
+    return "[" + text + "]";
+  }
+  if (value.isNumber()) return fmt::format("{}", value.number());
+  if (!value.isObject()) return value.dump();
+  std::vector<std::string> keys = value.keys();
+  std::ranges::sort(keys);
+  for (const std::string& key : keys) {
+    if (!key.starts_with("dtick"))
+      text += (text.empty() ? "\"" : ",\"") + key + "\":" + canonical(value[key]);
+  }
+  return "{" + text + "}";
+}
+
+/// The reply that a new guest gets for the example in `row`, on a server of its own; none for an example that
+/// the server cannot be made to give.
+std::optional<Json> playExample(const Table::Row& row) {
+  using server::Cat;
+  TestServer server;
+  Player player(server);
+  const server::Cats card{Cat::Tabby, Cat::Empty, Cat::Empty, Cat::Black, Cat::Empty};
+  switch (static_cast<Message>(std::stoi(row[0]))) {
+    case Message::BuyCard:
+      server.deal(card);
+      return player.buy(100);
+    case Message::GameInfo:
+      return player.send(Message::GameInfo, {{"card", 0}});
+    case Message::CreateGuest:
+      return player.login;
+    case Message::CollectCard:
+      server.deal(card);
+      return player.play(100);
+    case Message::GameChoice: {
+      // The page shows the choices of step 0 at bet 100 in one of the orders that the server deals.
+      const std::vector<server::Coins> choices{100, kPlanet, 150, kPlanet, kPlanet};
+      EXPECT_TRUE(std::ranges::is_permutation(choices, server::RandomDealer(1).dealBonusStep(0, 100)));
+      server.deal({Cat::Galactic, Cat::Empty, Cat::Tabby}, {choices});
+      player.buy(100);
+      const Json asked = player.choose(0, 0);
+      const std::string_view key = R"("iChoice":)";
+      const std::size_t at = row[1].find(key);
+      if (at == std::string::npos) return asked;
+      const int choice = std::stoi(row[1].substr(at + key.size()));
+      return choice == -1 ? asked : player.choose(0, 0, choice);
+    }
+    case Message::EnterGame:
+      return player.enter();
+    case Message::CollectCheevo:
+      for (int card = 0; card < 3; ++card) {
+        server.deal({});
+        player.play(100);
+      }
+      return player.send(Message::CollectCheevo, {{"card", 0}, {"cheevo", 4}});
+    case Message::RegisterUser:
+      return player.registerAs("tom");
+    case Message::UserData:
+      return player.send(Message::UserData);
+    case Message::Authenticate:
+      player.registerAs("tom");
+      return player.authenticate("tom", "whiskers");
+    case Message::BankCollect:
+      return player.send(Message::BankCollect);
+    // Its receipt is the store's to make.
+    case Message::VerifyPurchase:
+      return std::nullopt;
+    case Message::CoinPromo:
+      return player.send(Message::CoinPromo, {{"card", 0}, {"bit", 1}});
+    case Message::BankUpgrade:
+      return player.send(Message::BankUpgrade);
+    case Message::Logout:
+      return player.send(Message::Logout);
+    case Message::EnterTournament:
+      return player.send(Message::EnterTournament, {{"card", 0}, {"price", 3000}});
+  }
+  ADD_FAILURE() << "no request " << row[0];
+  return std::nullopt;
+}
+
+TEST(BackendPageExamples, AreWhatTheServerAnswers) {
+  const Table examples = tableHeaded({"msg", "body (own keys)", "reply"});
+  forEachRow(examples, [](const Table::Row& row) {
+    const std::optional<Json> reply = playExample(row);
+    if (!reply) return;
+    // A whole reply is held as it stands; a shortened one (with "…") by the numbers at its top level.
+    const auto shown = row[2].find("…") == std::string::npos ? Json::parse(row[2]) : std::nullopt;
+    if (shown) {
+      EXPECT_EQ(canonical(*shown), canonical(*reply));
+      return;
+    }
+    for (const std::string& key : reply->keys()) {
+      const std::size_t at = row[2].find('"' + key + "\":");
+      if (key.starts_with("dtick") || !(*reply)[key].isNumber() || at == std::string::npos) continue;
+      EXPECT_EQ(std::stod(row[2].substr(at + key.size() + 3)), (*reply)[key].number()) << key;
+    }
+  });
 }
 
 }  // namespace
