@@ -22,7 +22,7 @@ auto& registry() {
 void Kcheevo::initializeCheevo(const Kcard& kcard, const Json& rgjsonCheevo) {
   List& rgkcheevo = registry()[kcard.id];
   if (!rgkcheevo.empty()) throw std::logic_error("Should only initialize cheevo once");
-  for (const Json& json : rgjsonCheevo.elements()) {
+  for (const Json& json : readById(rgjsonCheevo, "cheevo")) {
     const int id = static_cast<int>(rgkcheevo.size());
     rgkcheevo.emplace_back(std::make_shared<Kcheevo>(kcard, id))->update(json);
   }
@@ -31,7 +31,7 @@ void Kcheevo::initializeCheevo(const Kcard& kcard, const Json& rgjsonCheevo) {
 void Kcheevo::updateCheevo(const Kcard& kcard, const Json& rgjsonCheevo) {
   if (!registry().contains(kcard.id)) throw std::logic_error("Cheevo should be initialized first");
   const List rgkcheevo = getRgCheevo(kcard);
-  const std::vector<Json> rgjson = rgjsonCheevo.elements();
+  const std::vector<Json> rgjson = readById(rgjsonCheevo, "cheevo");
   for (std::size_t i = 0; i < rgjson.size() && i < rgkcheevo.size(); ++i) rgkcheevo[i]->update(rgjson[i]);
 }
 

@@ -115,6 +115,88 @@ TEST_F(Protocol, ATournamentLastsUntilItsFinalCardOrTheAccountsEnd) {
   EXPECT_FALSE(TourneyH::inst().fTourneyMode);
 }
 
+TEST_F(Protocol, OnlyThePresenceOfTheFinalCardsKeyEndsATournament) {
+  backend.enterTournament(4);
+  start();
+  const auto scratched = [] {
+    return Kcheevo::getCheevoById(kcard(), static_cast<int>(Achievement::CardsScratched))->cCurrent;
+  };
+  const auto playCard = [&](const std::optional<Json>& fFinal) {
+    backend.deal({Cat::Tabby});
+    ASSERT_TRUE(ask(SreqBuyCard(kcard(), 0)));
+    if (fFinal) {
+      backend.next(Message::CollectCard).edit([&](Json& reply) { reply.set("fFinalTourneyCard", *fFinal); });
+    }
+    ASSERT_TRUE(ask(SreqCollectCard(kcard())));
+  };
+  for (const Json& value : {Json(false), Json()}) {
+    SCOPED_TRACE(value.dump());
+    const double before = scratched();
+    playCard(value);
+    EXPECT_FALSE(TourneyH::inst().fTourneyMode);
+    EXPECT_GT(scratched(), before) << "the last card counts";
+    // The server's tournament goes on, and entering the game again says so.
+    Kcheevo::clear();
+    ASSERT_TRUE(ask(SreqEnterGame(kcard())));
+    ASSERT_TRUE(TourneyH::inst().fTourneyMode);
+  }
+  const double before = scratched();
+  playCard({});
+  EXPECT_TRUE(TourneyH::inst().fTourneyMode) << "a card without the key is not the last";
+  EXPECT_EQ(scratched(), before);
+}
+
+TEST_F(Protocol, ACollectionBelowNothingHoldsNothingBack) {
+  backend.next(Message::BankCollect).replace(R"({"coin": 500, "coinCollected": -120})"_json);
+  const Owner caller;
+  std::optional<Ref<CoinDebt>> collected;
+  Bank::inst().collect(caller, [&collected](Ref<CoinDebt> debt) { collected = std::move(debt); });
+  run(0.2s);
+  ASSERT_TRUE(collected);
+  EXPECT_EQ(Coin::inst().value(), 500) << "while the dialog pays it out";
+  (*collected)->dispose();
+  EXPECT_EQ(Coin::inst().value(), 500);
+}
+
+TEST_F(Protocol, ACardCollectedAcrossALogoutLeavesTheAchievementsAlone) {
+  backend.deal({Cat::Tabby});
+  ASSERT_TRUE(ask(SreqBuyCard(kcard(), 100)));
+  backend.next(Message::CollectCard).delay(1s);
+  const Owner caller;
+  bool collected = false;
+  SreqCollectCard(kcard()).send(caller, [&collected](const SretvalJSON&) { collected = true; });
+  ask(SreqLogOut());
+  run(2s);
+  EXPECT_TRUE(collected);
+  EXPECT_TRUE(app().takeErrors().empty());
+  EXPECT_TRUE(Kcheevo::getRgCheevo(kcard()).empty());
+}
+
+TEST_F(Protocol, AchievementsComeAsAListOrByIdAndAnyOtherFormIsLoggedOnce) {
+  for (const auto& [cheevo, cCheevo] : std::initializer_list<std::pair<const char*, std::size_t>>{
+           {R"([{"cComplete": 5}, {"cComplete": 6}])", 2},
+           {R"({"0": {"cComplete": 5}, "1": {"cComplete": 6}})", 2},
+           {R"({"one": {"cComplete": 5}})", 0},
+           {R"("none")", 0}}) {
+    SCOPED_TRACE(cheevo);
+    Kcheevo::clear();
+    const Json value = Json::parse(cheevo).value();
+    backend.next(Message::EnterGame).edit([value](Json& reply) { reply.set("cheevo", value); });
+    ask(SreqEnterGame(kcard()));
+    const Kcheevo::List rgkcheevo = Kcheevo::getRgCheevo(kcard());
+    ASSERT_EQ(rgkcheevo.size(), cCheevo);
+    if (cCheevo > 0) {
+      EXPECT_EQ(rgkcheevo[1]->cComplete, 6);
+    }
+  }
+  EXPECT_EQ(std::ranges::count_if(app().log(),
+                                  [](const std::string& line) {
+                                    return line.find("The answer's cheevo is not a list") !=
+                                           std::string::npos;
+                                  }),
+            1);
+}
+
 TEST_F(Protocol, EachFormOfFailureShowsItsTextAndLogsOutUnlessItIsAboutAPassword) {
   const struct {
     Json error;

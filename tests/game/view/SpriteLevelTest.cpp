@@ -90,6 +90,19 @@ TEST_F(SpriteLevelTest, EscapeLeavesItAndWhatLiesBelowIt) {
   EXPECT_TRUE(find<DlgSettings>());
 }
 
+TEST_F(SpriteLevelTest, TheBarStopsAtItsEndWhateverShareTheServerSends) {
+  backend.setLevel(3, 0.5);
+  enterHud();
+  for (const auto& [percentLevel, scale] : {std::pair{1.5, 1.75}, {0.5, 0.925}, {1e9, 1.75}}) {
+    SCOPED_TRACE(percentLevel);
+    backend.next(Message::BankUpgrade).replace(Json::object({{"level", 3}, {"percentLevel", percentLevel}}));
+    SreqBankUpgrade().send(appOwner(), {});
+    run(1s);
+    EXPECT_DOUBLE_EQ(barScale(), scale);
+    EXPECT_EQ(levelShown(), "3");
+  }
+}
+
 TEST_F(SpriteLevelTest, SeveralLevelsDuringABigWinMakeOneDialogAfterTheShow) {
   backend.editPlayer([](Account& player) { player.experience = 500 + 2'000 + 4'500 - 1; });
   enterHud();

@@ -1,5 +1,6 @@
 #include "game/card/cat/Kcat.h"
 
+#include "game/data/JsonId.h"
 #include "platform/core/Context.h"
 #include "platform/core/Numbers.h"
 
@@ -23,8 +24,10 @@ ServerValues::Cat& valuesOf(Kcat kcat) {
 }  // namespace
 
 void Kcat::fromResponse(const Json& response) {
+  const std::vector<Json> cats = readById(response, "cats");
   for (const Kcat kcat : rg) {
-    const Json cat = response.isArray() ? response.at(kcat.id()) : response[std::to_string(kcat.id())];
+    const auto index = static_cast<std::size_t>(kcat.id());
+    const Json cat = index < cats.size() ? cats[index] : Json();
     const Json pay = cat["percentPay"];
     valuesOf(kcat) = {cat["name"].text().value_or(""), pay.isNumber() ? pay.number() : 0,
                       cat["marble"].integer()};

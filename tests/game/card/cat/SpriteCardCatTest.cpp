@@ -133,6 +133,30 @@ TEST_F(SpriteCardCatTest, TheTotalIsWhatTheServerPaysInEveryOrderOfScratching) {
   }
 }
 
+TEST_F(SpriteCardCatTest, HomesCoversGiveWayAtSixtyPercentAndTheOthersAtSeventy) {
+  // The share of its width that a cover is rubbed across, from its left edge, when it gives way.
+  const auto shareAtCompletion = [this](double bet) {
+    backend.deal({Cat::Tabby, Cat::Tabby, Cat::Black, Cat::Siamese, Cat::Dapper});
+    buyCard(bet);
+    ScratchImage& cover = space(2).scratchImage();
+    await("a cover to take touches", [&cover] { return cover.takesTouches(); });
+    const Rect area = areaOf(cover);
+    double share = 0;
+    while (!cover.fCompleted() && share < 1) {
+      share += 0.01;
+      app().rub({area.x, area.y, area.width * share, area.height}, 4);
+    }
+    finishCard();
+    collect();
+    return share;
+  };
+  // The stamps reach past the rubbed band, so these shares lie below the covers' own.
+  constexpr double kBetween = 0.48;
+  EXPECT_LT(shareAtCompletion(1000), kBetween) << "Home";
+  EXPECT_GT(shareAtCompletion(100), kBetween) << "Spring";
+  EXPECT_GT(shareAtCompletion(5000), kBetween) << "Winter";
+}
+
 TEST_F(SpriteCardCatTest, ACardWithoutCatsTauntsAndSendsNoCoins) {
   backend.deal({});
   buyCard();

@@ -1,0 +1,445 @@
+// Holds the tables of docs/backend.md against the built-in server and the client, so that a backend written
+// from that page alone plays the same game.
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "TestPaths.h"
+#include "game/card/cat/KbackgroundCat.h"
+#include "game/card/cat/Kcat.h"
+#include "game/data/Bank.h"
+#include "game/data/Coin.h"
+#include "game/data/Kbankupgrade.h"
+#include "game/data/Kcheevo.h"
+#include "game/data/Kcoinpromo.h"
+#include "game/helpers/pay/Kbuybag.h"
+#include "game/messaging/SreqAuthenticate.h"
+#include "game/messaging/SreqBankCollect.h"
+#include "game/messaging/SreqBankUpgrade.h"
+#include "game/messaging/SreqBuyCard.h"
+#include "game/messaging/SreqCoinPromo.h"
+#include "game/messaging/SreqCollectCard.h"
+#include "game/messaging/SreqCollectCheevo.h"
+#include "game/messaging/SreqCreateGuest.h"
+#include "game/messaging/SreqEnterGame.h"
+#include "game/messaging/SreqEnterTournament.h"
+#include "game/messaging/SreqGameInfo.h"
+#include "game/messaging/SreqLogOut.h"
+#include "game/messaging/SreqPurchase.h"
+#include "game/messaging/SreqRegisterUser.h"
+#include "game/messaging/SreqUserData.h"
+#include "game/messaging/cards/cat/SreqCatBonus.h"
+#include "server/Player.h"
+#include "server/RandomDealer.h"
+#include "server/Rules.h"
+#include "support/game/GameTest.h"
+
+namespace purr::test {
+namespace {
+
+using namespace game;
+namespace rules = server::rules;
+
+/// A table of the page: its header's cells, and each row's cells with the line it came from.
+struct Table {
+  struct Row {
+    std::vector<std::string> cells;
+    std::string line;
+
+    /// The cell under `column`, without its backticks.
+    [[nodiscard]] const std::string& operator[](std::size_t column) const { return cells.at(column); }
+    [[nodiscard]] double number(std::size_t column) const {
+      std::string digits = cells.at(column);
+      std::erase(digits, ',');
+      return std::stod(digits);
+    }
+  };
+  std::vector<std::string> header;
+  std::vector<Row> rows;
+};
+
+std::string trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::vector<std::string> cellsOf(std::string_view line) {
+  std::vector<std::string> cells;
+  line.remove_prefix(1);
+  if (line.ends_with('|')) line.remove_suffix(1);
+  for (std::size_t start = 0;;) {
+    const std::size_t end = line.find('|', start);
+    std::string cell = trimmed(line.substr(start, end - start));
+    std::erase(cell, '`');
+    cells.push_back(std::move(cell));
+    if (end == std::string_view::npos) return cells;
+    start = end + 1;
+  }
+}
+
+/// Every table of the page: runs of lines that begin with "|", whose second line is the ruler.
+std::vector<Table> readTables() {
+  std::ifstream page(std::string(kSourceDir) + "/docs/backend.md");
+  std::vector<Table> tables;
+  bool inTable = false;
+  for (std::string line; std::getline(page, line);) {
+    if (!line.starts_with('|')) {
+      inTable = false;
+    } else if (!inTable) {
+      tables.push_back({.header = cellsOf(line)});
+      inTable = true;
+    } else if (line.find_first_not_of("|-: ") != std::string::npos) {
+      tables.back().rows.push_back({cellsOf(line), line});
+    }
+  }
+  return tables;
+}
+
+/// The one table whose header is `header`; fails the test when the page has none.
+Table tableHeaded(const std::vector<std::string>& header) {
+  const std::vector<Table> tables = readTables();
+  const auto found = std::ranges::find(tables, header, &Table::header);
+  if (found == tables.end()) {
+    ADD_FAILURE() << "docs/backend.md has no table headed " << testing::PrintToString(header);
+    return {};
+  }
+  EXPECT_FALSE(found->rows.empty());
+  return *found;
+}
+
+/// Runs `check` on each row, naming the row in every failure.
+void forEachRow(const Table& table, const std::function<void(const Table::Row&)>& check) {
+  for (const Table::Row& row : table.rows) {
+    SCOPED_TRACE("docs/backend.md: " + row.line);
+    check(row);
+  }
+}
+
+std::vector<std::string> keysIn(const std::string& cell) {
+  std::vector<std::string> keys;
+  for (std::size_t start = 0; start < cell.size();) {
+    const std::size_t end = std::min(cell.find(',', start), cell.size());
+    if (std::string key = trimmed(std::string_view(cell).substr(start, end - start)); !key.empty()) {
+      keys.push_back(std::move(key));
+    }
+    start = end + 1;
+  }
+  return keys;
+}
+
+class BackendPage : public GameTest {
+ protected:
+  BackendPage() {
+    backend.every(Message::GameInfo).edit([this](Json& reply) { gameInfo = reply; });
+    startModels();
+  }
+
+  template <class Request>
+  void ask(const Request& request) {
+    const Owner caller;
+    bool answered = false;
+    request.send(caller, [&answered](const SretvalJSON&) { answered = true; });
+    run(0.2s);
+    ASSERT_TRUE(answered);
+  }
+
+  /// The body that the client builds for the request `msg`.
+  Json bodyOf(int msg) {
+    const Kcard& kcard = Kcard::Purrvana();
+    switch (static_cast<Message>(msg)) {
+      // clang-format off
+      case Message::BuyCard:         return SreqBuyCard(kcard, 100).body();
+      case Message::GameInfo:        return SreqGameInfo(kcard).body();
+      case Message::CreateGuest:     return SreqCreateGuest().body();
+      case Message::CollectCard:     return SreqCollectCard(kcard).body();
+      case Message::GameChoice:      return SreqCatBonus(0, 0).body();
+      case Message::EnterGame:       return SreqEnterGame(kcard).body();
+      case Message::CollectCheevo:   return SreqCollectCheevo(kcard, 0).body();
+      case Message::RegisterUser:    return SreqRegisterUser("tom", "tom@example.com", "whiskers").body();
+      case Message::UserData:        return SreqUserData().body();
+      case Message::Authenticate:    return SreqAuthenticate("tom", "whiskers").body();
+      case Message::BankCollect:     return SreqBankCollect().body();
+      case Message::VerifyPurchase:  return SreqPurchase(kcard, "0_buybag", "t", 1, "o", "android").body();
+      case Message::CoinPromo:       return SreqCoinPromo(Kcoinpromo::Review()).body();
+      case Message::BankUpgrade:     return SreqBankUpgrade().body();
+      case Message::EnterTournament: return SreqEnterTournament(kcard, 3000).body();
+      // clang-format on
+      case Message::Logout: {
+        const Owner caller;
+        SreqLogOut().send(caller, {});
+        run(0.2s);
+        return backend.lastBody(Message::Logout);
+      }
+    }
+    ADD_FAILURE() << "no request " << msg;
+    return {};
+  }
+
+  Json gameInfo;
+};
+
+TEST_F(BackendPage, TheCatsAreTheOnesTheServerDealsAndTheClientKnows) {
+  const Table table = tableHeaded({"id", "cat", "name", "percentPay", "marble", "middle marbles"});
+  const std::map<std::string, Kcat> clientCats{
+      {"Empty", Kcat::Empty},       {"Tabby", Kcat::Tabby},  {"Black", Kcat::Black},
+      {"Siamese", Kcat::Siamese},   {"Cool", Kcat::Cool},    {"Dapper", Kcat::Dapper},
+      {"Fire", Kcat::Fire},         {"Angel", Kcat::Angel},  {"Rainbow", Kcat::Rainbow},
+      {"Galactic", Kcat::Galactic}, {"Golden", Kcat::Golden}};
+  EXPECT_EQ(table.rows.size(), Kcat::kCount);
+  EXPECT_EQ(gameInfo["cats"].elements().size(), table.rows.size());
+  forEachRow(table, [&](const Table::Row& row) {
+    const int id = std::stoi(row[0]);
+    ASSERT_TRUE(clientCats.contains(row[1]));
+    EXPECT_EQ(clientCats.at(row[1]).id(), id);
+    const Json cat = gameInfo["cats"].at(id);
+    EXPECT_EQ(cat["name"].text(), row[2]);
+    EXPECT_EQ(Kcat::fromId(id)->name(), row[2]);
+    EXPECT_EQ(cat["percentPay"].number(), row.number(3));
+    EXPECT_EQ(Kcat::fromId(id)->percentPay(), row.number(3));
+    EXPECT_EQ(cat["marble"].number(), row.number(4));
+    EXPECT_EQ(rules::kCats.at(id).marblesMiddle, row.number(5));
+  });
+}
+
+TEST_F(BackendPage, TheBackgroundsAreTheServersAndTheClientsOwnUntilItHearsThem) {
+  const Table table = tableHeaded({"id", "background", "price"});
+  const std::map<std::string, KbackgroundCat> clientBackgrounds{{"Spring", KbackgroundCat::Spring},
+                                                                {"Home", KbackgroundCat::Home},
+                                                                {"Winter", KbackgroundCat::Winter},
+                                                                {"Fall", KbackgroundCat::Fall},
+                                                                {"Space", KbackgroundCat::Space}};
+  EXPECT_EQ(gameInfo["backgrounds"].elements().size(), table.rows.size());
+  kill();
+  startBare();
+  forEachRow(table, [&](const Table::Row& row) {
+    const int id = std::stoi(row[0]);
+    ASSERT_TRUE(clientBackgrounds.contains(row[1]));
+    const KbackgroundCat kbackground = clientBackgrounds.at(row[1]);
+    EXPECT_EQ(kbackground.id(), id);
+    EXPECT_EQ(gameInfo["backgrounds"].at(id - 1)["price"].number(), row.number(2));
+    EXPECT_EQ(kbackground.coinCard(), row.number(2));
+    EXPECT_EQ(KbackgroundCat::fromCoin(row.number(2)), kbackground);
+  });
+}
+
+TEST_F(BackendPage, TheAchievementsAreTheOnesANewPlayerIsGiven) {
+  const Table table = tableHeaded({"id", "counts", "first goal", "first reward", "first desc"});
+  const Kcheevo::List rgkcheevo = Kcheevo::getRgCheevo(Kcard::Purrvana());
+  EXPECT_EQ(rgkcheevo.size(), table.rows.size());
+  EXPECT_EQ(rules::kAchievements.size(), table.rows.size());
+  forEachRow(table, [&](const Table::Row& row) {
+    const auto id = static_cast<std::size_t>(std::stoi(row[0]));
+    ASSERT_LT(id, rgkcheevo.size());
+    EXPECT_EQ(rgkcheevo[id]->cCurrent, 0);
+    EXPECT_EQ(rgkcheevo[id]->cComplete, row.number(2));
+    EXPECT_EQ(rgkcheevo[id]->coinReward, row.number(3));
+    EXPECT_EQ(rgkcheevo[id]->desc, row[4]);
+  });
+}
+
+TEST_F(BackendPage, EachBankLevelCostsAndPaysWhatThePageSays) {
+  const Table table = tableHeaded({"levelBank", "multiplier", "price"});
+  EXPECT_EQ(table.rows.size(), Kbankupgrade::rg.size() + 1);
+  backend.setCoins(10'000'000);
+  ask(SreqUserData());
+  forEachRow(table, [&](const Table::Row& row) {
+    const int level = std::stoi(row[0]);
+    const Kbankupgrade* upgrade = Kbankupgrade::fromLevel(level);
+    if (level == 0) {
+      EXPECT_EQ(upgrade, nullptr);
+      EXPECT_EQ(row.number(1), 1);
+    } else {
+      ASSERT_NE(upgrade, nullptr);
+      EXPECT_EQ(upgrade->multiplier, row.number(1));
+      EXPECT_EQ(upgrade->coin, row.number(2));
+      EXPECT_EQ(rules::kBankUpgrades.at(level - 1), row.number(2));
+      const double before = Coin::inst().value();
+      ask(SreqBankUpgrade());
+      EXPECT_EQ(before - Coin::inst().value(), row.number(2)) << "the server's charge";
+    }
+    EXPECT_EQ(Bank::inst().levelBank(), level);
+    EXPECT_DOUBLE_EQ(Bank::inst().coinPerSecond(), rules::kBankCoinsPerSecond * row.number(1));
+  });
+}
+
+TEST_F(BackendPage, TheBonusStepsCoinBagsAndPromotionsAreTheServers) {
+  const Table steps = tableHeaded({"step", "choices", "planets", "pay", "payStep"});
+  EXPECT_EQ(steps.rows.size(), rules::kBonusSteps.size());
+  forEachRow(steps, [&](const Table::Row& row) {
+    const auto& rule = rules::kBonusSteps.at(std::stoul(row[0]));
+    EXPECT_EQ(rule.choices, row.number(1));
+    EXPECT_EQ(rule.planets, row.number(2));
+    EXPECT_EQ(rule.pay, row.number(3));
+    EXPECT_EQ(rule.payStep, row.number(4));
+  });
+  const Table bags = tableHeaded({"productId", "coins"});
+  EXPECT_EQ(bags.rows.size(), Kbuybag::rg.size());
+  forEachRow(bags, [&](const Table::Row& row) {
+    const auto* product = std::ranges::find(rules::kProducts, row[0], &rules::Product::id);
+    ASSERT_NE(product, rules::kProducts.end());
+    EXPECT_EQ(product->coins, row.number(1));
+    ASSERT_NE(Kbuybag::fromID(row[0]), nullptr);
+    EXPECT_EQ(Kbuybag::fromID(row[0])->coinGive, row.number(1));
+  });
+  const Table promotions = tableHeaded({"bit", "promotion"});
+  EXPECT_EQ(promotions.rows.size(), rules::kPromotions);
+  forEachRow(promotions, [&](const Table::Row& row) {
+    const Kcoinpromo& kcoinpromo = row[0] == "0" ? Kcoinpromo::Review() : Kcoinpromo::Tollbrook();
+    EXPECT_EQ(kcoinpromo.bit, std::stoi(row[0]));
+    EXPECT_EQ(kcoinpromo.stTitle, row[1]);
+  });
+}
+
+TEST_F(BackendPage, EachRequestSendsTheKeysThePageLists) {
+  const Table requests = tableHeaded({"msg", "request", "envelope", "own keys", "reply"});
+  const Table sends = tableHeaded({"request", "key", "type", "meaning"});
+  std::set<std::pair<std::string, std::string>> listedOwnKeys;
+  forEachRow(sends, [&](const Table::Row& row) { listedOwnKeys.emplace(row[0], row[1]); });
+
+  const std::map<std::string, std::set<std::string>> envelopes{
+      {"common", {"msg", "username", "docId", "sessionId"}},
+      {"per-game", {"msg", "username", "docId", "sessionId", "docIdGame", "card", "priceTourney"}},
+      {"own", {"msg"}}};
+  // A promotion is taken in the kind being played.
+  startWidgets();
+  ask(SreqEnterTournament(Kcard::Purrvana(), rules::kTournamentPrice));
+  std::set<int> msgs;
+  const auto check = [&](const Table::Row& row) {
+    const int msg = std::stoi(row[0]);
+    msgs.insert(msg);
+    const Json body = bodyOf(msg);
+    EXPECT_EQ(body["msg"].integer(), msg);
+    ASSERT_TRUE(envelopes.contains(row[2]));
+    const std::set<std::string>& envelope = envelopes.at(row[2]);
+    if (row[2] == "per-game") {
+      EXPECT_TRUE(body.has("priceTourney") && body.has("docIdGame"));
+    }
+    std::vector<std::string> own;
+    for (const std::string& key : body.keys()) {
+      if (!envelope.contains(key)) own.push_back(key);
+    }
+    EXPECT_EQ(own, keysIn(row[3]));
+    for (const std::string& key : own) {
+      EXPECT_TRUE(listedOwnKeys.erase({row[1], key})) << row[1] << " sends " << key << ", not in its table";
+    }
+  };
+  // A logout leaves the tournament and the game's id behind, so it comes last.
+  forEachRow(requests, [&](const Table::Row& row) {
+    if (row[1] != "Logout") check(row);
+  });
+  forEachRow(requests, [&](const Table::Row& row) {
+    if (row[1] == "Logout") check(row);
+  });
+  EXPECT_THAT(listedOwnKeys, testing::IsEmpty()) << "rows of what the client sends that no request sends";
+  EXPECT_EQ(msgs, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19}));
+}
+
+/// The value with the keys of its objects in order and without the times, which follow the server's clock.
+std::string canonical(const Json& value) {
+  std::string text;
+  if (value.isArray()) {
+    for (const Json& element : value.elements()) text += (text.empty() ? "" : ",") + canonical(element);
+    return "[" + text + "]";
+  }
+  if (value.isNumber()) return fmt::format("{}", value.number());
+  if (!value.isObject()) return value.dump();
+  std::vector<std::string> keys = value.keys();
+  std::ranges::sort(keys);
+  for (const std::string& key : keys) {
+    if (!key.starts_with("dtick"))
+      text += (text.empty() ? "\"" : ",\"") + key + "\":" + canonical(value[key]);
+  }
+  return "{" + text + "}";
+}
+
+/// The reply that a new guest gets for the example in `row`, on a server of its own; none for an example that
+/// the server cannot be made to give.
+std::optional<Json> playExample(const Table::Row& row) {
+  using server::Cat;
+  TestServer server;
+  Player player(server);
+  const server::Cats card{Cat::Tabby, Cat::Empty, Cat::Empty, Cat::Black, Cat::Empty};
+  switch (static_cast<Message>(std::stoi(row[0]))) {
+    case Message::BuyCard:
+      server.deal(card);
+      return player.buy(100);
+    case Message::GameInfo:
+      return player.send(Message::GameInfo, {{"card", 0}});
+    case Message::CreateGuest:
+      return player.login;
+    case Message::CollectCard:
+      server.deal(card);
+      return player.play(100);
+    case Message::GameChoice: {
+      // The page shows the choices of step 0 at bet 100 in one of the orders that the server deals.
+      const std::vector<server::Coins> choices{100, kPlanet, 150, kPlanet, kPlanet};
+      EXPECT_TRUE(std::ranges::is_permutation(choices, server::RandomDealer(1).dealBonusStep(0, 100)));
+      server.deal({Cat::Galactic, Cat::Empty, Cat::Tabby}, {choices});
+      player.buy(100);
+      const Json asked = player.choose(0, 0);
+      const std::string_view key = R"("iChoice":)";
+      const std::size_t at = row[1].find(key);
+      if (at == std::string::npos) return asked;
+      const int choice = std::stoi(row[1].substr(at + key.size()));
+      return choice == -1 ? asked : player.choose(0, 0, choice);
+    }
+    case Message::EnterGame:
+      return player.enter();
+    case Message::CollectCheevo:
+      for (int card = 0; card < 3; ++card) {
+        server.deal({});
+        player.play(100);
+      }
+      return player.send(Message::CollectCheevo, {{"card", 0}, {"cheevo", 4}});
+    case Message::RegisterUser:
+      return player.registerAs("tom");
+    case Message::UserData:
+      return player.send(Message::UserData);
+    case Message::Authenticate:
+      player.registerAs("tom");
+      return player.authenticate("tom", "whiskers");
+    case Message::BankCollect:
+      return player.send(Message::BankCollect);
+    // Its receipt is the store's to make.
+    case Message::VerifyPurchase:
+      return std::nullopt;
+    case Message::CoinPromo:
+      return player.send(Message::CoinPromo, {{"card", 0}, {"bit", 1}});
+    case Message::BankUpgrade:
+      return player.send(Message::BankUpgrade);
+    case Message::Logout:
+      return player.send(Message::Logout);
+    case Message::EnterTournament:
+      return player.send(Message::EnterTournament, {{"card", 0}, {"price", 3000}});
+  }
+  ADD_FAILURE() << "no request " << row[0];
+  return std::nullopt;
+}
+
+TEST(BackendPageExamples, AreWhatTheServerAnswers) {
+  const Table examples = tableHeaded({"msg", "body (own keys)", "reply"});
+  forEachRow(examples, [](const Table::Row& row) {
+    const std::optional<Json> reply = playExample(row);
+    if (!reply) return;
+    // A whole reply is held as it stands; a shortened one (with "…") by the numbers at its top level.
+    const auto shown = row[2].find("…") == std::string::npos ? Json::parse(row[2]) : std::nullopt;
+    if (shown) {
+      EXPECT_EQ(canonical(*shown), canonical(*reply));
+      return;
+    }
+    for (const std::string& key : reply->keys()) {
+      const std::size_t at = row[2].find('"' + key + "\":");
+      if (key.starts_with("dtick") || !(*reply)[key].isNumber() || at == std::string::npos) continue;
+      EXPECT_EQ(std::stod(row[2].substr(at + key.size() + 3)), (*reply)[key].number()) << key;
+    }
+  });
+}
+
+}  // namespace
+}  // namespace purr::test
