@@ -117,8 +117,10 @@ json registerUser(Call& call) {
   account.passwordHash = secrets::hashPassword(form.password, call.config.hashCost);
   if (fromGuest) account.coins += rules::kRegistrationCoins;
   call.accounts.save(account);
-  return loggedIn(call, account,
-                  fromGuest ? call.body.text("sessionId") : call.accounts.openSession(account));
+  // The guest's password no longer opens the account, so neither does a session that it opened elsewhere.
+  const std::string sessionId = fromGuest ? call.body.text("sessionId") : call.accounts.openSession(account);
+  call.accounts.closeAllSessions(account, sessionId);
+  return loggedIn(call, account, sessionId);
 }
 
 json authenticate(Call& call) {
@@ -140,6 +142,8 @@ json resetPassword(Call& call) {
   const std::string password = secrets::randomToken(kResetPasswordBytes);
   account->passwordHash = secrets::hashPassword(password, call.config.hashCost);
   call.accounts.save(*account);
+  // Whoever held the old password may have opened them.
+  call.accounts.closeAllSessions(*account);
   // If the mail cannot be written this throws, and the old password stands.
   call.config.sendMail(
       fmt::format("To: {}\nSubject: Your Purrvana password\n\nUsername: {}\nNew password: {}\n\n",

@@ -81,9 +81,9 @@ void AccountStore::closeSession(const std::string& sessionId) {
   remove.exec();
 }
 
-void AccountStore::closeAllSessions(const Account& account) {
-  SQLite::Statement remove(_database.sql(), "DELETE FROM sessions WHERE account = ?");
-  SQLite::bind(remove, account.id);
+void AccountStore::closeAllSessions(const Account& account, const std::string& kept) {
+  SQLite::Statement remove(_database.sql(), "DELETE FROM sessions WHERE account = ? AND hash != ?");
+  SQLite::bind(remove, account.id, kept.empty() ? std::string() : secrets::hashToken(kept));
   remove.exec();
 }
 

@@ -23,7 +23,8 @@ class AccountStore {
   /// The id of a new session. Only its hash is kept.
   [[nodiscard]] std::string openSession(const Account& account);
   void closeSession(const std::string& sessionId);
-  void closeAllSessions(const Account& account);
+  /// Closes every session of the account, or every one but `kept`.
+  void closeAllSessions(const Account& account, const std::string& kept = {});
 
   /// True the first time that a purchase token is seen, and never again.
   [[nodiscard]] bool claimPurchase(const std::string& token, const Account& account);

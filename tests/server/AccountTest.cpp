@@ -103,6 +103,22 @@ TEST_F(AccountTest, AResetMailsANewPasswordAndRetiresTheOld) {
   EXPECT_TRUE(player.authenticate("tom", password).has("sessionID"));
 }
 
+TEST_F(AccountTest, AChangedPasswordClosesEverySessionThatTheOldOneOpened) {
+  const Json guest = player.login;
+  Player elsewhere(server);
+  elsewhere.authenticate(guest["username"], guest["passwordGuest"]);
+  player.registerAs("vera");
+  EXPECT_THAT(elsewhere.send(Message::UserData), IsRefused("Session Id not valid"));
+  EXPECT_EQ(player.send(Message::UserData)["username"], "vera");
+
+  elsewhere.authenticate("vera", "whiskers");
+  const Json reset = Json::object({{"body", Json::object({{"userName", "vera"}})}});
+  EXPECT_EQ(server.handle(TestServer::signedRequest("/user/reset-password", reset.dump())).status, 200);
+  for (Player* device : {&player, &elsewhere}) {
+    EXPECT_THAT(device->send(Message::UserData), IsRefused("Session Id not valid"));
+  }
+}
+
 TEST_F(AccountTest, ACallThatIsForgedOrMalformedFailsAndChangesNothing) {
   const auto good = TestServer::gameRequest(player.body(Message::CoinPromo, {{"bit", 0}}));
   const auto other = TestServer::gameRequest(player.body(Message::CoinPromo, {{"bit", 1}}));
