@@ -27,7 +27,7 @@ struct ServerConfig {
   std::function<Time()> clock = systemTime;
   HashCost hashCost = HashCost::Interactive;
 
-  /// Keeps the database and the mail outbox in `directory`.
+  /// Keeps the database and the mail outbox in `directory`, making it owner-only if it is missing.
   void keepDataIn(const std::filesystem::path& directory);
 };
 
