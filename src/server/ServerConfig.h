@@ -18,7 +18,7 @@ namespace purr::server {
 struct ServerConfig {
   std::string appKey;
   std::string secretKey;
-  /// Purchase receipts are checked against it.
+  /// The store's Ed25519 public key, in hexadecimal: purchase receipts must be signed by it.
   std::string storeKey;
   /// Empty keeps the accounts in memory.
   std::filesystem::path databaseFile{};
