@@ -3,8 +3,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <nlohmann/json.hpp>
+#include <unicode/uvernum.h>
 
 #include "server/Secrets.h"
+#include "server/Username.h"
 
 namespace purr::server {
 
@@ -20,6 +22,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Account, id, username, passwordHash, email, d
 namespace {
 
 constexpr std::size_t kSessionBytes = 24;
+/// Changes whenever the Unicode data that make the look-alike keys may have changed.
+constexpr const char* kKeyVersion = "icu " U_ICU_VERSION;
 
 std::string toDocument(const Account& account) {
   nlohmann::json document = account;
@@ -39,6 +43,32 @@ std::optional<Account> readAccount(SQLite::Statement& query) {
 
 }  // namespace
 
+AccountStore::AccountStore(Database& database) : _database(database) {
+  SQLite::Database& sql = _database.sql();
+  _database.transact([&] {
+    if (!sql.execAndGet("SELECT COUNT(*) FROM pragma_table_info('accounts') WHERE name = 'lookalike'")
+             .getInt()) {
+      sql.exec("ALTER TABLE accounts ADD COLUMN lookalike TEXT");
+    }
+    sql.exec("CREATE INDEX IF NOT EXISTS accounts_lookalike ON accounts (lookalike)");
+    sql.exec("CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    SQLite::Statement version(sql, "SELECT value FROM facts WHERE name = 'lookalike'");
+    if (version.executeStep() && version.getColumn(0).getString() == kKeyVersion) return;
+
+    SQLite::Statement names(sql, "SELECT id, username FROM accounts WHERE username IS NOT NULL");
+    SQLite::Statement update(sql, "UPDATE accounts SET lookalike = ? WHERE id = ?");
+    while (names.executeStep()) {
+      SQLite::bind(update, usernames::lookAlikeKey(names.getColumn(1).getString()),
+                   names.getColumn(0).getInt64());
+      update.exec();
+      update.reset();
+    }
+    SQLite::Statement record(sql, "INSERT OR REPLACE INTO facts VALUES ('lookalike', ?)");
+    SQLite::bind(record, kKeyVersion);
+    record.exec();
+  });
+}
+
 Account AccountStore::create() {
   _database.sql().exec("INSERT INTO accounts DEFAULT VALUES");
   Account account;
@@ -49,14 +79,19 @@ Account AccountStore::create() {
 }
 
 void AccountStore::save(const Account& account) {
-  SQLite::Statement update(_database.sql(), "UPDATE accounts SET username = ?, document = ? WHERE id = ?");
-  SQLite::bind(update, account.username, toDocument(account), account.id);
+  SQLite::Statement update(_database.sql(),
+                           "UPDATE accounts SET username = ?, lookalike = ?, document = ? WHERE id = ?");
+  SQLite::bind(update, account.username, usernames::lookAlikeKey(account.username), toDocument(account),
+               account.id);
   update.exec();
 }
 
 std::optional<Account> AccountStore::findByName(const std::string& username) {
-  SQLite::Statement query(_database.sql(), "SELECT document FROM accounts WHERE username = ?");
-  SQLite::bind(query, username);
+  // An older database may hold two names that look alike; the one spelt as asked for is meant.
+  SQLite::Statement query(_database.sql(),
+                          "SELECT document FROM accounts WHERE lookalike = ? "
+                          "ORDER BY username = ? COLLATE BINARY DESC, username = ? DESC, id LIMIT 1");
+  SQLite::bind(query, usernames::lookAlikeKey(username), username, username);
   return readAccount(query);
 }
 

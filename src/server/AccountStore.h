@@ -11,12 +11,13 @@ namespace purr::server {
 /// The accounts, their sessions and the purchases credited to them.
 class AccountStore {
  public:
-  explicit AccountStore(Database& database) : _database(database) {}
+  /// Gives the accounts of an older database their look-alike keys.
+  explicit AccountStore(Database& database);
 
   /// A new guest account, already saved, that no password opens yet.
   [[nodiscard]] Account create();
   void save(const Account& account);
-  /// The account with that user name, whatever its case.
+  /// The account with that user name or one that a reader cannot tell from it, the same spelling first.
   [[nodiscard]] std::optional<Account> findByName(const std::string& username);
   [[nodiscard]] std::optional<Account> findBySession(const std::string& sessionId);
 

@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
 #include <fmt/core.h>
 #include <httplib.h>
 #include <poll.h>
@@ -159,6 +161,24 @@ TEST_F(HostingTest, ALinkPlantedInTheDataFolderIsNotFollowed) {
   EXPECT_THAT([&] { EvenServer{elsewhere}; },
               ThrowsMessage<std::runtime_error>(HasSubstr("Cannot open the database")));
   unchanged();
+}
+
+TEST_F(HostingTest, AnOlderDatabaseKeepsTwoNamesThatLookAlikeApart) {
+  newGuest().registerAs("Émile", "whiskers");
+  {
+    SQLite::Database sql(config.databaseFile.string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement copy(
+        sql,
+        "INSERT INTO accounts (id, username, document) SELECT 99, 'émile', json_set(document, "
+        "'$.id', 99, '$.username', 'émile', '$.passwordHash', ?) FROM accounts WHERE id = 1");
+    SQLite::bind(copy, server::secrets::hashPassword("mittens", server::HashCost::Minimal));
+    ASSERT_EQ(copy.exec(), 1);
+    sql.exec("DROP INDEX accounts_lookalike; ALTER TABLE accounts DROP COLUMN lookalike; DROP TABLE facts");
+  }
+  Player player = newGuest();
+  EXPECT_EQ(player.authenticate("Émile", "whiskers")["docId"], "player-1");
+  EXPECT_EQ(player.authenticate("émile", "mittens")["docId"], "player-99");
+  EXPECT_THAT(player.registerAs("ÉMILE"), IsRefused("already taken"));
 }
 
 TEST_F(HostingTest, AResetWhoseMailFailsKeepsTheOldPassword) {
