@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <future>
@@ -21,6 +22,7 @@ using server::ApiServer;
 using server::LocalHost;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 Json parsed(const std::string& text) {
@@ -57,10 +59,13 @@ class Connection {
     pollfd ready{_socket, POLLIN, 0};
     return poll(&ready, 1, static_cast<int>(wait.count())) == 1;
   }
-  [[nodiscard]] std::string statusLine() {
-    std::string line(12, ' ');
-    line.resize(std::max<ssize_t>(0, recv(_socket, line.data(), line.size(), MSG_WAITALL)));
-    return line;
+  /// All that the server sends until it closes the connection.
+  [[nodiscard]] std::string reply() {
+    std::string bytes;
+    std::array<char, 4096> piece{};
+    for (ssize_t got = 0; (got = recv(_socket, piece.data(), piece.size(), 0)) > 0;)
+      bytes.append(piece.data(), got);
+    return bytes;
   }
 
  private:
@@ -117,10 +122,9 @@ TEST_F(HostingTest, AnAccountAndItsOpenCardSurviveARestartOnTheSamePort) {
   EXPECT_EQ(player.enter()["cardCurrent"], card);
   EXPECT_EQ(player.enter()["coin"].number(), 4700);
 
-  const auto oversized =
-      post(port, TestServer::signedRequest("/scoreboard/top", std::string(1'000'000, ' ')));
-  ASSERT_TRUE(oversized);
-  EXPECT_THAT(oversized->body, HasSubstr("too large"));
+  Connection oversized(port);
+  oversized.send("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: 1000000\r\n\r\n");
+  EXPECT_THAT(oversized.reply(), HasSubstr("too large"));
 }
 
 TEST_F(HostingTest, TheFilesArePrivateAndTheDatabaseHoldsNoSecret) {
@@ -253,7 +257,7 @@ TEST_F(HostingTest, AnOversizedBodyIsRefusedBeforeItIsRead) {
   upload.send("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: 100000000\r\n\r\n");
   // Sent slowly enough that the silence limit never cuts it off.
   for (int byte = 0; byte < 30 && !upload.answered(100ms); ++byte) upload.send(" ");
-  EXPECT_EQ(upload.statusLine(), "HTTP/1.1 413");
+  EXPECT_THAT(upload.reply(), StartsWith("HTTP/1.1 413"));
 }
 
 TEST_F(HostingTest, SlowUploadsDoNotHoldUpOtherPlayers) {
