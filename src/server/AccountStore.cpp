@@ -55,7 +55,8 @@ AccountStore::AccountStore(Database& database) : _database(database) {
     SQLite::Statement version(sql, "SELECT value FROM facts WHERE name = 'lookalike'");
     if (version.executeStep() && version.getColumn(0).getString() == kKeyVersion) return;
 
-    SQLite::Statement names(sql, "SELECT id, username FROM accounts WHERE username IS NOT NULL");
+    SQLite::Statement names(sql,
+                            "SELECT id, username FROM accounts WHERE json_extract(document, '$.guest') = 0");
     SQLite::Statement update(sql, "UPDATE accounts SET lookalike = ? WHERE id = ?");
     while (names.executeStep()) {
       SQLite::bind(update, usernames::lookAlikeKey(names.getColumn(1).getString()),
@@ -79,19 +80,33 @@ Account AccountStore::create() {
 }
 
 void AccountStore::save(const Account& account) {
-  SQLite::Statement update(_database.sql(),
+  const std::string document = toDocument(account);
+  SQLite::Statement same(_database.sql(),
+                         "UPDATE accounts SET document = ? WHERE id = ? AND username IS ? COLLATE BINARY");
+  SQLite::bind(same, document, account.id, account.username);
+  if (same.exec() == 1) return;
+
+  // Only a new name needs the Unicode data, and a guest's none at all: every guest name is reserved.
+  SQLite::Statement rename(_database.sql(),
                            "UPDATE accounts SET username = ?, lookalike = ?, document = ? WHERE id = ?");
-  SQLite::bind(update, account.username, usernames::lookAlikeKey(account.username), toDocument(account),
-               account.id);
-  update.exec();
+  rename.bind(1, account.username);
+  if (!account.guest) rename.bind(2, usernames::lookAlikeKey(account.username));
+  rename.bind(3, document);
+  rename.bind(4, account.id);
+  rename.exec();
 }
 
 std::optional<Account> AccountStore::findByName(const std::string& username) {
-  // An older database may hold two names that look alike; the one spelt as asked for is meant.
-  SQLite::Statement query(_database.sql(),
-                          "SELECT document FROM accounts WHERE lookalike = ? "
-                          "ORDER BY username = ? COLLATE BINARY DESC, username = ? DESC, id LIMIT 1");
-  SQLite::bind(query, usernames::lookAlikeKey(username), username, username);
+  // The name as it stands needs no Unicode data, which a guest logging in again then never loads.
+  SQLite::Statement exact(_database.sql(), "SELECT document FROM accounts WHERE username = ?");
+  SQLite::bind(exact, username);
+  if (auto account = readAccount(exact)) return account;
+
+  // An older database may hold two names that look alike; the one spelt like the name asked for is meant.
+  SQLite::Statement query(
+      _database.sql(),
+      "SELECT document FROM accounts WHERE lookalike = ? ORDER BY username = ? DESC, id LIMIT 1");
+  SQLite::bind(query, usernames::lookAlikeKey(username), username);
   return readAccount(query);
 }
 
