@@ -56,7 +56,9 @@ void checkSpelling(const std::string& username) {
           "A username cannot contain invisible or control characters. Please choose another one to go with "
           "your password.");
     case usernames::Flaw::Padded:
-      throw Refusal("A username cannot begin or end with a space. Please remove it; your password can stay.");
+      throw Refusal(
+          "A username cannot begin or end with a space. Please remove the space; your password can stay as "
+          "it is.");
     case usernames::Flaw::None:
       break;
   }
