@@ -20,7 +20,7 @@ endfunction()
 
 forbid("platform/" "game/|server/")
 forbid("server/" "game/|platform/")
-forbid("game/" "server/|SDL|GL|EGL|AL/|cairo|pango|librsvg|curl/|nlohmann/|sodium")
+forbid("game/" "server/|SDL|GL|EGL|AL/|cairo|pango|librsvg|curl/|nlohmann/|sodium|unicode/")
 forbid("platform/" "GLES|EGL/|GL/" EXCEPT "platform/render/")
 forbid("platform/core/" "platform/([^c]|c[^o])")
 forbid("platform/render/" "platform/(display|ui|native|assets|runtime)/")

@@ -14,16 +14,22 @@ option(PURRVANA_DEBUG_TOUCH_BOUNDS "Draw enlarged touch areas" OFF)
 option(PURRVANA_DEBUG_TOURNEY_BUTTON "Offer a button that joins a tournament" OFF)
 option(PURRVANA_DEBUG_SKIP_JS "Skip the web page bridge's set-up" OFF)
 
-# A key that was not given is made up at the first configuration and kept in the cache.
+# A key that was not given, or not of its length, is made up at configuration and kept in the cache.
 function(purrvana_key name bytes help)
-  if(NOT ${name})
+  string(LENGTH "${${name}}" length)
+  math(EXPR digits "${bytes} * 2")
+  if(length GREATER 0 AND NOT length EQUAL digits)
+    message(WARNING "${name} is not ${digits} hexadecimal digits long, so a new one is made up")
+  endif()
+  if(NOT length EQUAL digits)
     file(READ /dev/urandom key LIMIT ${bytes} HEX)
     set(${name} ${key} CACHE STRING ${help} FORCE)
   endif()
 endfunction()
 purrvana_key(PURRVANA_APP_KEY 32 "Backend application key, 64 hexadecimal digits")
 purrvana_key(PURRVANA_SECRET_KEY 32 "Backend secret key, 64 hexadecimal digits")
-purrvana_key(PURRVANA_STORE_PUBLIC_KEY 196 "The store listing's public key, 392 characters")
+# Only the store holds the private half; one that is made up here has none, so no receipt passes.
+purrvana_key(PURRVANA_STORE_PUBLIC_KEY 32 "The store's Ed25519 public key, 64 hexadecimal digits")
 
 set(PURRVANA_ASSET_DIR ${PROJECT_SOURCE_DIR}/build/assets)
 configure_file(cmake/BuildSettings.h.in generated/BuildSettings.h @ONLY ESCAPE_QUOTES)

@@ -8,6 +8,7 @@
 
 #include "server/Refusal.h"
 #include "server/Replies.h"
+#include "server/Username.h"
 
 namespace purr::server::handlers {
 namespace {
@@ -30,18 +31,52 @@ bool isOneLine(std::string_view text, std::size_t maxLength) {
          std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
 }
 
-std::string lowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
+/// The scoreboards' sentinel, and every name that a guest may be given, or one that looks like them.
+bool isReserved(const std::string& username) {
+  const std::string name = usernames::lookAlikeKey(username);
+  static const std::string guest = usernames::lookAlikeKey("guest");
+  static const std::string digits = usernames::lookAlikeKey("0123456789");
+  static const std::string sentinel = usernames::lookAlikeKey(Scoreboards::kSentinel);
+  const bool guestLike = name.starts_with(guest) && name.size() > guest.size() &&
+                         name.find_first_not_of(digits, guest.size()) == std::string::npos;
+  return guestLike || name == sentinel;
 }
 
-/// The scoreboards' sentinel, and every name that a guest may be given.
-bool isReserved(const std::string& username) {
-  constexpr std::string_view kGuest = "guest";
-  const std::string name = lowerCase(username);
-  const bool guestLike = name.starts_with(kGuest) && name.size() > kGuest.size() &&
-                         name.find_first_not_of("0123456789", kGuest.size()) == std::string::npos;
-  return guestLike || name == lowerCase(Scoreboards::kSentinel);
+// Each of these texts mentions the password, so that a slip in the form does not log the guest out.
+void checkSpelling(const std::string& username) {
+  switch (usernames::flawOf(username, kMaxNameLength)) {
+    case usernames::Flaw::Missing:
+      throw Refusal("Please choose a username to go with your password.");
+    case usernames::Flaw::TooLong:
+      throw Refusal(fmt::format(
+          "A username can have at most {} characters. Please choose a shorter one to go with your password.",
+          kMaxNameLength));
+    case usernames::Flaw::Invisible:
+      throw Refusal(
+          "A username cannot contain invisible or control characters. Please choose another one to go with "
+          "your password.");
+    case usernames::Flaw::Padded:
+      throw Refusal(
+          "A username cannot begin or end with a space. Please remove the space; your password can stay as "
+          "it is.");
+    case usernames::Flaw::None:
+      break;
+  }
+}
+
+void checkFree(Call& call, const std::string& username) {
+  if (isReserved(username)) {
+    throw Refusal(
+        "That username is reserved for the game. Please choose another one to go with your password.");
+  }
+  if (const auto taken = call.accounts.findByName(username)) {
+    if (usernames::folded(taken->username) == usernames::folded(username)) {
+      throw Refusal("That username is already taken. If it is yours, use its password.");
+    }
+    throw Refusal(
+        "That username looks too much like one that is already taken. Please choose another one to go with "
+        "your password.");
+  }
 }
 
 struct Registration {
@@ -51,15 +86,17 @@ struct Registration {
   std::string displayName;
 };
 
-// Each of these texts mentions the password, so that a slip in the form does not log the guest out.
 Registration readRegistration(Call& call) {
   Registration form{.username = call.body.text("usernameRegister"),
                     .password = call.body.text("password"),
                     .email = call.body.text("email"),
                     .displayName = call.body.textOrEmpty("nameDisplay")};
-  if (form.username.find_first_not_of(' ') == std::string::npos ||
-      !isOneLine(form.username, kMaxNameLength) || !isOneLine(form.displayName, kMaxNameLength)) {
-    throw Refusal(fmt::format("Your password needs a username of 1 to {} characters.", kMaxNameLength));
+  checkSpelling(form.username);
+  if (!isOneLine(form.displayName, kMaxNameLength)) {
+    throw Refusal(
+        fmt::format("A display name can have at most {} characters on one line. Please shorten it to go with "
+                    "your password.",
+                    kMaxNameLength));
   }
   if (form.password.size() < kMinPasswordLength) {
     throw Refusal(fmt::format("Password must be at least {} characters.", kMinPasswordLength));
@@ -67,9 +104,7 @@ Registration readRegistration(Call& call) {
   if (form.email.empty() || !isOneLine(form.email, kMaxEmailLength)) {
     throw Refusal("We need a valid email in case you forget your password.");
   }
-  if (isReserved(form.username) || call.accounts.findByName(form.username)) {
-    throw Refusal("That username is already taken. If it is yours, use its password.");
-  }
+  checkFree(call, form.username);
   return form;
 }
 
@@ -117,8 +152,10 @@ json registerUser(Call& call) {
   account.passwordHash = secrets::hashPassword(form.password, call.config.hashCost);
   if (fromGuest) account.coins += rules::kRegistrationCoins;
   call.accounts.save(account);
-  return loggedIn(call, account,
-                  fromGuest ? call.body.text("sessionId") : call.accounts.openSession(account));
+  // The guest's password no longer opens the account, so neither does a session that it opened elsewhere.
+  const std::string sessionId = fromGuest ? call.body.text("sessionId") : call.accounts.openSession(account);
+  call.accounts.closeAllSessions(account, sessionId);
+  return loggedIn(call, account, sessionId);
 }
 
 json authenticate(Call& call) {
@@ -140,6 +177,8 @@ json resetPassword(Call& call) {
   const std::string password = secrets::randomToken(kResetPasswordBytes);
   account->passwordHash = secrets::hashPassword(password, call.config.hashCost);
   call.accounts.save(*account);
+  // Whoever held the old password may have opened them.
+  call.accounts.closeAllSessions(*account);
   // If the mail cannot be written this throws, and the old password stands.
   call.config.sendMail(
       fmt::format("To: {}\nSubject: Your Purrvana password\n\nUsername: {}\nNew password: {}\n\n",

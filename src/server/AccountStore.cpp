@@ -3,8 +3,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <nlohmann/json.hpp>
+#include <unicode/uvernum.h>
 
 #include "server/Secrets.h"
+#include "server/Username.h"
 
 namespace purr::server {
 
@@ -20,6 +22,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Account, id, username, passwordHash, email, d
 namespace {
 
 constexpr std::size_t kSessionBytes = 24;
+/// Changes whenever the Unicode data that make the look-alike keys may have changed.
+constexpr const char* kKeyVersion = "icu " U_ICU_VERSION;
 
 std::string toDocument(const Account& account) {
   nlohmann::json document = account;
@@ -39,6 +43,33 @@ std::optional<Account> readAccount(SQLite::Statement& query) {
 
 }  // namespace
 
+AccountStore::AccountStore(Database& database) : _database(database) {
+  SQLite::Database& sql = _database.sql();
+  _database.transact([&] {
+    if (!sql.execAndGet("SELECT COUNT(*) FROM pragma_table_info('accounts') WHERE name = 'lookalike'")
+             .getInt()) {
+      sql.exec("ALTER TABLE accounts ADD COLUMN lookalike TEXT");
+    }
+    sql.exec("CREATE INDEX IF NOT EXISTS accounts_lookalike ON accounts (lookalike)");
+    sql.exec("CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    SQLite::Statement version(sql, "SELECT value FROM facts WHERE name = 'lookalike'");
+    if (version.executeStep() && version.getColumn(0).getString() == kKeyVersion) return;
+
+    SQLite::Statement names(sql,
+                            "SELECT id, username FROM accounts WHERE json_extract(document, '$.guest') = 0");
+    SQLite::Statement update(sql, "UPDATE accounts SET lookalike = ? WHERE id = ?");
+    while (names.executeStep()) {
+      SQLite::bind(update, usernames::lookAlikeKey(names.getColumn(1).getString()),
+                   names.getColumn(0).getInt64());
+      update.exec();
+      update.reset();
+    }
+    SQLite::Statement record(sql, "INSERT OR REPLACE INTO facts VALUES ('lookalike', ?)");
+    SQLite::bind(record, kKeyVersion);
+    record.exec();
+  });
+}
+
 Account AccountStore::create() {
   _database.sql().exec("INSERT INTO accounts DEFAULT VALUES");
   Account account;
@@ -49,14 +80,33 @@ Account AccountStore::create() {
 }
 
 void AccountStore::save(const Account& account) {
-  SQLite::Statement update(_database.sql(), "UPDATE accounts SET username = ?, document = ? WHERE id = ?");
-  SQLite::bind(update, account.username, toDocument(account), account.id);
-  update.exec();
+  const std::string document = toDocument(account);
+  SQLite::Statement same(_database.sql(),
+                         "UPDATE accounts SET document = ? WHERE id = ? AND username IS ? COLLATE BINARY");
+  SQLite::bind(same, document, account.id, account.username);
+  if (same.exec() == 1) return;
+
+  // Only a new name needs the Unicode data, and a guest's none at all: every guest name is reserved.
+  SQLite::Statement rename(_database.sql(),
+                           "UPDATE accounts SET username = ?, lookalike = ?, document = ? WHERE id = ?");
+  rename.bind(1, account.username);
+  if (!account.guest) rename.bind(2, usernames::lookAlikeKey(account.username));
+  rename.bind(3, document);
+  rename.bind(4, account.id);
+  rename.exec();
 }
 
 std::optional<Account> AccountStore::findByName(const std::string& username) {
-  SQLite::Statement query(_database.sql(), "SELECT document FROM accounts WHERE username = ?");
-  SQLite::bind(query, username);
+  // The name as it stands needs no Unicode data, which a guest logging in again then never loads.
+  SQLite::Statement exact(_database.sql(), "SELECT document FROM accounts WHERE username = ?");
+  SQLite::bind(exact, username);
+  if (auto account = readAccount(exact)) return account;
+
+  // An older database may hold two names that look alike; the one spelt like the name asked for is meant.
+  SQLite::Statement query(
+      _database.sql(),
+      "SELECT document FROM accounts WHERE lookalike = ? ORDER BY username = ? DESC, id LIMIT 1");
+  SQLite::bind(query, usernames::lookAlikeKey(username), username);
   return readAccount(query);
 }
 
@@ -81,9 +131,9 @@ void AccountStore::closeSession(const std::string& sessionId) {
   remove.exec();
 }
 
-void AccountStore::closeAllSessions(const Account& account) {
-  SQLite::Statement remove(_database.sql(), "DELETE FROM sessions WHERE account = ?");
-  SQLite::bind(remove, account.id);
+void AccountStore::closeAllSessions(const Account& account, const std::string& kept) {
+  SQLite::Statement remove(_database.sql(), "DELETE FROM sessions WHERE account = ? AND hash != ?");
+  SQLite::bind(remove, account.id, kept.empty() ? std::string() : secrets::hashToken(kept));
   remove.exec();
 }
 

@@ -49,8 +49,12 @@ ApiResponse fault(Status status, std::string_view details) {
 ApiServer::ApiServer(ServerConfig config, Dealer& dealer)
     : _config(std::move(config)), _dealer(dealer), _database(_config.databaseFile) {}
 
+ApiResponse ApiServer::tooLarge() {
+  return fault(kTooLarge, "The request is too large.");
+}
+
 ApiResponse ApiServer::handle(const ApiRequest& request) {
-  if (request.body.size() > kMaxBodyBytes) return fault(kTooLarge, "The request is too large.");
+  if (request.body.size() > kMaxBodyBytes) return tooLarge();
   if (!isSigned(request)) return fault(kUnauthorized, "The request is not signed by this game.");
   const Handler handler = route(request.path);
   if (handler == nullptr) return fault(kNotFound, "The server has no such service.");

@@ -33,6 +33,9 @@ class ApiServer {
   /// Throws one clear line when the database cannot be opened. The dealer must outlive the server.
   ApiServer(ServerConfig config, Dealer& dealer);
 
+  /// The answer to a request whose body is larger than `kMaxBodyBytes`.
+  [[nodiscard]] static ApiResponse tooLarge();
+
   /// Answers a request as one transaction. It never throws, and any thread may call it.
   [[nodiscard]] ApiResponse handle(const ApiRequest& request);
 

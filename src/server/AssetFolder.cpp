@@ -1,7 +1,10 @@
 #include "server/AssetFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
 
 namespace purr::server {
 namespace {
@@ -16,7 +19,25 @@ bool hasDotPiece(const fs::path& path) {
 
 }  // namespace
 
-std::optional<std::string> AssetFolder::read(const std::string& path) const {
+AssetFile::AssetFile(int descriptor, std::uint64_t size)
+    : _descriptor(new int(descriptor),
+                  [](const int* open) {
+                    ::close(*open);
+                    delete open;
+                  }),
+      _size(size) {}
+
+std::size_t AssetFile::read(std::uint64_t offset, char* into, std::size_t length) const {
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t got = ::pread(*_descriptor, into + done, length - done, static_cast<off_t>(offset + done));
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+std::optional<AssetFile> AssetFolder::open(const std::string& path) const {
   if (path.starts_with('/') || path.find('\0') != std::string::npos || hasDotPiece(path)) return std::nullopt;
 
   // Checked again with links resolved, since a link may point anywhere.
@@ -25,12 +46,22 @@ std::optional<std::string> AssetFolder::read(const std::string& path) const {
   if (error) return std::nullopt;
   const fs::path inside = fs::relative(file, _root, error);
   if (error || inside.empty() || hasDotPiece(inside)) return std::nullopt;
-  const auto size = fs::file_size(file, error);
-  if (error) return std::nullopt;
 
-  std::string bytes(size, '\0');
-  std::ifstream in(file, std::ios::binary);
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (descriptor < 0) return std::nullopt;
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor);
+    return std::nullopt;
+  }
+  return AssetFile(descriptor, static_cast<std::uint64_t>(status.st_size));
+}
+
+std::optional<std::string> AssetFolder::read(const std::string& path) const {
+  const auto file = open(path);
+  if (!file) return std::nullopt;
+  std::string bytes(file->size(), '\0');
+  if (file->read(0, bytes.data(), bytes.size()) != bytes.size()) return std::nullopt;
   return bytes;
 }
 

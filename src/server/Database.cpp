@@ -40,7 +40,8 @@ Database::Database(const std::filesystem::path& file) {
   try {
     if (!file.empty() && !std::filesystem::exists(file)) appendToPrivateFile(file, "");
     _sql = std::make_unique<SQLite::Database>(file.empty() ? std::string(":memory:") : file.string(),
-                                              SQLite::OPEN_READWRITE, static_cast<int>(kBusyTimeout.count()));
+                                              SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                                              static_cast<int>(kBusyTimeout.count()));
     useWriteAheadLog(*_sql);
     transact([this] { _sql->exec(kSchema); });
   } catch (const std::exception& error) {

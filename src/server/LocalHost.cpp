@@ -3,26 +3,55 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <array>
 #include <future>
 
 namespace purr::server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kThreads = 4;
+/// Each connection holds a thread while it is answered, so a few slow clients must leave most of them free.
+constexpr std::size_t kThreads = 16;
 constexpr std::chrono::seconds kSilenceLimit{1};
 /// The game works its connections between frames, and on a busy machine one frame can take seconds.
 constexpr std::chrono::seconds kStallLimit{30};
-constexpr int kNotFound = 404;
+/// However steadily a body trickles in, it has this long to arrive.
+constexpr std::chrono::seconds kBodyLimit{10};
+constexpr std::size_t kChunkBytes = 64 * 1024;
 
-/// Reads a whole body, but keeps only enough of an oversized one to tell that it is too large.
-std::string readBody(const httplib::ContentReader& reader) {
+enum Status { kPartial = 206, kNotFound = 404, kTimedOut = 408, kRangeNotSatisfiable = 416 };
+
+/// Reads a whole body, or gives up on one that grows too large or takes too long.
+std::optional<std::string> readBody(const httplib::ContentReader& reader) {
+  const auto deadline = std::chrono::steady_clock::now() + kBodyLimit;
   std::string body;
-  reader([&body](const char* data, std::size_t size) {
-    if (body.size() <= ApiServer::kMaxBodyBytes) body.append(data, size);
-    return true;
+  const bool whole = reader([&](const char* data, std::size_t size) {
+    body.append(data, std::min(size, ApiServer::kMaxBodyBytes + 1 - body.size()));
+    return body.size() <= ApiServer::kMaxBodyBytes && std::chrono::steady_clock::now() < deadline;
   });
+  if (!whole && body.size() <= ApiServer::kMaxBodyBytes) return std::nullopt;
   return body;
+}
+
+/// The part of a file that a request asks for, as an offset and a length; nothing if it lies past the end.
+struct Slice {
+  std::uint64_t offset = 0;
+  std::uint64_t length = 0;
+  bool partial = false;
+};
+
+std::optional<Slice> sliceOf(const httplib::Ranges& ranges, std::uint64_t size) {
+  // Several ranges get the whole file, which the standard allows and which costs no more than the file.
+  if (ranges.size() != 1 || (ranges[0].first < 0 && ranges[0].second < 0)) return Slice{0, size, false};
+  const auto [first, last] = ranges[0];
+  if (first < 0) {
+    if (last == 0 || size == 0) return std::nullopt;
+    const auto length = std::min<std::uint64_t>(last, size);
+    return Slice{size - length, length, true};
+  }
+  if (static_cast<std::uint64_t>(first) >= size) return std::nullopt;
+  const std::uint64_t end = last < 0 ? size : std::min<std::uint64_t>(last + 1, size);
+  return Slice{static_cast<std::uint64_t>(first), end - first, true};
 }
 
 }  // namespace
@@ -38,6 +67,16 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
   _http->set_read_timeout(kSilenceLimit);
   _http->set_write_timeout(kStallLimit);
   _http->set_tcp_nodelay(true);
+  // Refused from its headers alone, so that its body is never read.
+  _http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (request.get_header_value<std::uint64_t>("Content-Length") <= ApiServer::kMaxBodyBytes) {
+      return httplib::Server::HandlerResponse::Unhandled;
+    }
+    const ApiResponse answer = ApiServer::tooLarge();
+    response.status = answer.status;
+    response.set_content(answer.body, "application/json");
+    return httplib::Server::HandlerResponse::Handled;
+  });
   addRoutes();
   bind(options.port);
 
@@ -64,20 +103,48 @@ std::string LocalHost::url() const {
 void LocalHost::addRoutes() {
   _http->Post("/api(/.{1,64})", [this](const httplib::Request& request, httplib::Response& response,
                                        const httplib::ContentReader& reader) {
+    auto body = readBody(reader);
+    if (!body) {
+      response.status = kTimedOut;
+      return;
+    }
     const ApiResponse answer =
         _api.handle({.path = request.matches[1],
                      .appKey = request.get_header_value(ApiServer::kAppKeyHeader),
                      .signature = request.get_header_value(ApiServer::kSignatureHeader),
-                     .body = readBody(reader)});
+                     .body = std::move(*body)});
     response.status = answer.status;
     response.set_content(answer.body, "application/json");
   });
   _http->Get("/assets/(.{1,255})", [this](const httplib::Request& request, httplib::Response& response) {
-    if (const auto bytes = _assets.read(request.matches[1])) {
-      response.set_content(*bytes, "application/octet-stream");
-    } else {
+    const auto file = _assets.open(request.matches[1]);
+    if (!file) {
       response.status = kNotFound;
+      return;
     }
+    // The range is answered here. The library would apply the header again, and with a streamed body its
+    // own way multiplies the answer by the number of ranges and reads past the end of the file.
+    const auto slice = sliceOf(request.ranges, file->size());
+    const_cast<httplib::Request&>(request).ranges.clear();
+    if (!slice) {
+      response.status = kRangeNotSatisfiable;
+      response.set_header("Content-Range", fmt::format("bytes */{}", file->size()));
+      return;
+    }
+    if (slice->partial) {
+      response.status = kPartial;
+      response.set_header("Content-Range", fmt::format("bytes {}-{}/{}", slice->offset,
+                                                       slice->offset + slice->length - 1, file->size()));
+    }
+    if (slice->length == 0) return response.set_content("", "application/octet-stream");
+    response.set_content_provider(slice->length, "application/octet-stream",
+                                  [file = *file, start = slice->offset](
+                                      std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                    std::array<char, kChunkBytes> chunk;
+                                    const std::size_t got = file.read(start + offset, chunk.data(),
+                                                                      std::min(length, chunk.size()));
+                                    return got > 0 && sink.write(chunk.data(), got);
+                                  });
   });
 }
 

@@ -15,6 +15,7 @@ namespace {
 using nlohmann::json;
 
 constexpr std::int64_t kLargestExactDouble = std::int64_t{1} << 53;
+constexpr std::string_view kStorePlatform = "android";
 
 /// How long the bank has been filling.
 Time bankTime(const Account& account, Time now) {
@@ -76,11 +77,14 @@ json verifyPurchase(Call& call, Account& account) {
   const std::string token = call.body.text("token");
   const std::int64_t time = call.body.whole("dtickPurchase", 0, kLargestExactDouble);
 
+  // Only Android's store sells coin bags; the others have no receipt that could be checked.
+  if (call.body.text("platform") != kStorePlatform) {
+    return purchaseRefused("Coin bags cannot be bought on this platform.");
+  }
   const auto* product = std::ranges::find(rules::kProducts, productId, &rules::Product::id);
   if (product == rules::kProducts.end()) return purchaseRefused("The store does not sell that item.");
-  const std::string receipt =
-      secrets::sign(call.config.storeKey, fmt::format("{}\n{}\n{}", productId, token, time));
-  if (!secrets::equal(receipt, call.body.text("orderId"))) {
+  if (!secrets::isSignedBy(call.config.storeKey, fmt::format("{}\n{}\n{}", productId, token, time),
+                           call.body.text("orderId"))) {
     return purchaseRefused("Your purchase could not be verified.");
   }
 

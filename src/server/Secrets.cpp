@@ -69,6 +69,22 @@ std::string sign(std::string_view key, std::string_view message) {
   return toHex(mac);
 }
 
+bool isSignedBy(std::string_view publicKey, std::string_view message, std::string_view signature) {
+  startSodium();
+  std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> key{};
+  std::array<unsigned char, crypto_sign_BYTES> seal{};
+  std::size_t keyLength = 0;
+  std::size_t sealLength = 0;
+  const auto fromHex = [](std::span<unsigned char> bytes, std::string_view hex, std::size_t& length) {
+    return hex.size() == bytes.size() * 2 &&
+           sodium_hex2bin(bytes.data(), bytes.size(), hex.data(), hex.size(), nullptr, &length, nullptr) ==
+               0 &&
+           length == bytes.size();
+  };
+  return fromHex(key, publicKey, keyLength) && fromHex(seal, signature, sealLength) &&
+         crypto_sign_verify_detached(seal.data(), bytesOf(message), message.size(), key.data()) == 0;
+}
+
 bool equal(std::string_view a, std::string_view b) {
   return a.size() == b.size() && sodium_memcmp(bytesOf(a), bytesOf(b), a.size()) == 0;
 }

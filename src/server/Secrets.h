@@ -21,6 +21,10 @@ namespace secrets {
 [[nodiscard]] bool matchesHash(std::string_view secret, const std::string& hash);
 /// The HMAC-SHA-256 of `message`, in hexadecimal.
 [[nodiscard]] std::string sign(std::string_view key, std::string_view message);
+/// Whether `signature` is the Ed25519 signature of `message` by the holder of `publicKey`, both in
+/// hexadecimal.
+[[nodiscard]] bool isSignedBy(std::string_view publicKey, std::string_view message,
+                              std::string_view signature);
 /// Whether two texts are the same, in a time that does not tell where they differ.
 [[nodiscard]] bool equal(std::string_view a, std::string_view b);
 

@@ -18,7 +18,7 @@ namespace purr::server {
 struct ServerConfig {
   std::string appKey;
   std::string secretKey;
-  /// Purchase receipts are checked against it.
+  /// The store's Ed25519 public key, in hexadecimal: purchase receipts must be signed by it.
   std::string storeKey;
   /// Empty keeps the accounts in memory.
   std::filesystem::path databaseFile{};
@@ -27,7 +27,7 @@ struct ServerConfig {
   std::function<Time()> clock = systemTime;
   HashCost hashCost = HashCost::Interactive;
 
-  /// Keeps the database and the mail outbox in `directory`.
+  /// Keeps the database and the mail outbox in `directory`, making it owner-only if it is missing.
   void keepDataIn(const std::filesystem::path& directory);
 };
 

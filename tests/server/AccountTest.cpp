@@ -55,15 +55,39 @@ TEST_F(AccountTest, RegisteringFromTheStartScreenMakesANewAccount) {
   EXPECT_EQ(player.send(Message::UserData)["username"], user["username"]);
 }
 
-TEST_F(AccountTest, ARefusedRegistrationMentionsThePasswordSoThatTheGuestStaysIn) {
-  server.addUser("tom", "whiskers");
-  for (const std::string name :
-       {"tom", "TOM", "loser", "guest99", "", "  ", "a\nb", "123456789012345678901234567890123"}) {
-    EXPECT_THAT(player.registerAs(name), IsRefused("password")) << name;
+TEST_F(AccountTest, ARefusedRegistrationSaysWhatIsWrongAndMentionsThePasswordSoThatTheGuestStaysIn) {
+  for (const char* name : {"tom", "Émile", "Alice"}) server.addUser(name, "whiskers");
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"TOM", "already taken"},
+      {"émile", "already taken"},
+      {"É\u200dMILE", "invisible"},
+      {"Ａlice", "already taken"},
+      {"\u0410lice", "looks too much like"},  // a Cyrillic A
+      {"Ali\u200bce", "invisible"},
+      {"\u202eAlice", "invisible"},
+      {"a\nb", "invisible"},
+      {" Alice", "begin or end with a space"},
+      {"Alice\u00a0", "begin or end with a space"},
+      {"  ", "begin or end with a space"},
+      {"loser", "reserved"},
+      {"L\u03bfser", "reserved"},  // a Greek o
+      {"guest99", "reserved"},
+      {"gu\u0435st7", "reserved"},  // a Cyrillic e
+      {"", "choose a username"},
+      {"\u3164", "choose a username"},
+      {"123456789012345678901234567890123", "at most 32 characters"},
+  };
+  for (const auto& [name, wrong] : cases) {
+    const Json refusal = player.registerAs(name);
+    EXPECT_THAT(refusal, IsRefused(wrong)) << name;
+    EXPECT_THAT(refusal, IsRefused("password")) << name;
   }
   EXPECT_THAT(player.registerAs("felix", "short"), IsRefused("Password"));
   EXPECT_TRUE(server.player().guest);
   EXPECT_EQ(server.coins(), 5000);
+
+  EXPECT_EQ(player.registerAs("Émilie")["username"], "Émilie");
+  EXPECT_EQ(player.authenticate("ÉMILE", "whiskers")["username"], "Émile");
 }
 
 TEST_F(AccountTest, ANameIsMeasuredInCharactersNotBytes) {
@@ -101,6 +125,22 @@ TEST_F(AccountTest, AResetMailsANewPasswordAndRetiresTheOld) {
   EXPECT_THAT(response.body, Not(HasSubstr(password)));
   EXPECT_THAT(player.authenticate("tom", "whiskers"), IsRefused("Password did not match"));
   EXPECT_TRUE(player.authenticate("tom", password).has("sessionID"));
+}
+
+TEST_F(AccountTest, AChangedPasswordClosesEverySessionThatTheOldOneOpened) {
+  const Json guest = player.login;
+  Player elsewhere(server);
+  elsewhere.authenticate(guest["username"], guest["passwordGuest"]);
+  player.registerAs("vera");
+  EXPECT_THAT(elsewhere.send(Message::UserData), IsRefused("Session Id not valid"));
+  EXPECT_EQ(player.send(Message::UserData)["username"], "vera");
+
+  elsewhere.authenticate("vera", "whiskers");
+  const Json reset = Json::object({{"body", Json::object({{"userName", "vera"}})}});
+  EXPECT_EQ(server.handle(TestServer::signedRequest("/user/reset-password", reset.dump())).status, 200);
+  for (Player* device : {&player, &elsewhere}) {
+    EXPECT_THAT(device->send(Message::UserData), IsRefused("Session Id not valid"));
+  }
 }
 
 TEST_F(AccountTest, ACallThatIsForgedOrMalformedFailsAndChangesNothing) {

@@ -1,6 +1,12 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <fmt/core.h>
 #include <httplib.h>
+#include <poll.h>
 #include <sys/wait.h>
 
+#include <array>
+#include <atomic>
 #include <fstream>
 #include <future>
 
@@ -16,6 +22,7 @@ using server::ApiServer;
 using server::LocalHost;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 Json parsed(const std::string& text) {
@@ -34,6 +41,36 @@ Player::Ask overHttp(int port) {
     return result ? parsed(result->body) : Json();
   };
 }
+
+/// A client on a raw socket, which can send a request as slowly as it likes.
+class Connection {
+ public:
+  explicit Connection(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() { close(_socket); }
+
+  void send(std::string_view bytes) { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  /// Whether an answer has begun to arrive, waiting no longer than `wait`.
+  [[nodiscard]] bool answered(std::chrono::milliseconds wait) {
+    pollfd ready{_socket, POLLIN, 0};
+    return poll(&ready, 1, static_cast<int>(wait.count())) == 1;
+  }
+  /// All that the server sends until it closes the connection.
+  [[nodiscard]] std::string reply() {
+    std::string bytes;
+    std::array<char, 4096> piece{};
+    for (ssize_t got = 0; (got = recv(_socket, piece.data(), piece.size(), 0)) > 0;)
+      bytes.append(piece.data(), got);
+    return bytes;
+  }
+
+ private:
+  int _socket;
+};
 
 /// A server on files, whose every card wins back exactly its price.
 class EvenServer {
@@ -85,10 +122,9 @@ TEST_F(HostingTest, AnAccountAndItsOpenCardSurviveARestartOnTheSamePort) {
   EXPECT_EQ(player.enter()["cardCurrent"], card);
   EXPECT_EQ(player.enter()["coin"].number(), 4700);
 
-  const auto oversized =
-      post(port, TestServer::signedRequest("/scoreboard/top", std::string(1'000'000, ' ')));
-  ASSERT_TRUE(oversized);
-  EXPECT_THAT(oversized->body, HasSubstr("too large"));
+  Connection oversized(port);
+  oversized.send("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: 1000000\r\n\r\n");
+  EXPECT_THAT(oversized.reply(), HasSubstr("too large"));
 }
 
 TEST_F(HostingTest, TheFilesArePrivateAndTheDatabaseHoldsNoSecret) {
@@ -97,6 +133,7 @@ TEST_F(HostingTest, TheFilesArePrivateAndTheDatabaseHoldsNoSecret) {
   newGuest().registerAs("tom", "whiskers");
   config.sendMail("To: tom\n");
 
+  EXPECT_EQ(fs::status(root / "data").permissions(), fs::perms::owner_all);
   for (const char* name : {"backend.sqlite", "outbox.txt"}) {
     EXPECT_EQ(fs::status(root / "data" / name).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   }
@@ -106,6 +143,46 @@ TEST_F(HostingTest, TheFilesArePrivateAndTheDatabaseHoldsNoSecret) {
        {guestPassword, player.login["sessionID"].text().value_or(""), std::string("whiskers")}) {
     EXPECT_EQ(stored.find(secret), std::string::npos);
   }
+}
+
+TEST_F(HostingTest, ALinkPlantedInTheDataFolderIsNotFollowed) {
+  const fs::path target = root / "target";
+  std::ofstream(target) << "mine";
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  const auto unchanged = [&] {
+    EXPECT_EQ(server::AssetFolder(root).read("target"), "mine");
+    EXPECT_EQ(fs::status(target).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  };
+
+  fs::create_symlink(target, root / "data" / "outbox.txt");
+  EXPECT_ANY_THROW(config.sendMail("To: tom\n"));
+  unchanged();
+
+  server::ServerConfig elsewhere = config;
+  elsewhere.keepDataIn(root / "other");
+  fs::create_symlink(target, elsewhere.databaseFile);
+  EXPECT_THAT([&] { EvenServer{elsewhere}; },
+              ThrowsMessage<std::runtime_error>(HasSubstr("Cannot open the database")));
+  unchanged();
+}
+
+TEST_F(HostingTest, AnOlderDatabaseKeepsTwoNamesThatLookAlikeApart) {
+  newGuest().registerAs("Émile", "whiskers");
+  {
+    SQLite::Database sql(config.databaseFile.string(), SQLite::OPEN_READWRITE);
+    SQLite::Statement copy(
+        sql,
+        "INSERT INTO accounts (id, username, document) SELECT 99, 'émile', json_set(document, "
+        "'$.id', 99, '$.username', 'émile', '$.passwordHash', ?) FROM accounts WHERE id = 1");
+    SQLite::bind(copy, server::secrets::hashPassword("mittens", server::HashCost::Minimal));
+    ASSERT_EQ(copy.exec(), 1);
+    sql.exec("DROP INDEX accounts_lookalike; ALTER TABLE accounts DROP COLUMN lookalike; DROP TABLE facts");
+  }
+  Player player = newGuest();
+  EXPECT_EQ(player.authenticate("Émile", "whiskers")["docId"], "player-1");
+  EXPECT_EQ(player.authenticate("émile", "mittens")["docId"], "player-99");
+  EXPECT_THAT(player.registerAs("ÉMILE"), IsRefused("already taken"));
 }
 
 TEST_F(HostingTest, AResetWhoseMailFailsKeepsTheOldPassword) {
@@ -143,6 +220,69 @@ TEST_F(HostingTest, OnlyPlainFilesInsideTheAssetFolderAreServed) {
     ASSERT_TRUE(result) << path;
     EXPECT_EQ(result->status, 404) << path;
   }
+}
+
+TEST_F(HostingTest, ARangeRequestCostsNoMoreThanTheFileItself) {
+  std::string bytes(1 << 20, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+  std::ofstream(assets / "atlas.png", std::ios::binary) << bytes;
+  const LocalHost host(config, {.assetDirectory = assets});
+  httplib::Client client("127.0.0.1", host.port());
+
+  std::string fifty = "bytes=0-";
+  for (int range = 1; range < 50; ++range) fifty += ",0-";
+  const std::size_t size = bytes.size();
+  const std::vector<std::tuple<std::string, int, std::string, std::string>> cases{
+      {fifty, 200, bytes, ""},
+      {"bytes=0-9,5-14", 200, bytes, ""},
+      {"bytes=10-19", 206, bytes.substr(10, 10), fmt::format("bytes 10-19/{}", size)},
+      {"bytes=-5", 206, bytes.substr(size - 5), fmt::format("bytes {}-{}/{}", size - 5, size - 1, size)},
+      {"bytes=1048570-99999999", 206, bytes.substr(size - 6),
+       fmt::format("bytes {}-{}/{}", size - 6, size - 1, size)},
+      {"bytes=2000000-", 416, "", fmt::format("bytes */{}", size)},
+  };
+  for (const auto& [range, status, body, contentRange] : cases) {
+    const auto result = client.Get("/assets/atlas.png", {{"Range", range}});
+    ASSERT_TRUE(result) << range;
+    EXPECT_EQ(result->status, status) << range;
+    EXPECT_EQ(result->body.size(), body.size()) << range;
+    EXPECT_TRUE(result->body == body) << range;
+    EXPECT_EQ(result->get_header_value("Content-Range"), contentRange) << range;
+  }
+}
+
+TEST_F(HostingTest, AnOversizedBodyIsRefusedBeforeItIsRead) {
+  const LocalHost host(config, {.assetDirectory = assets});
+  Connection upload(host.port());
+  upload.send("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: 100000000\r\n\r\n");
+  // Sent slowly enough that the silence limit never cuts it off.
+  for (int byte = 0; byte < 30 && !upload.answered(100ms); ++byte) upload.send(" ");
+  EXPECT_THAT(upload.reply(), StartsWith("HTTP/1.1 413"));
+}
+
+TEST_F(HostingTest, SlowUploadsDoNotHoldUpOtherPlayers) {
+  const LocalHost host(config, {.assetDirectory = assets});
+  std::vector<std::unique_ptr<Connection>> uploads;
+  for (int upload = 0; upload < 6; ++upload) {
+    uploads.push_back(std::make_unique<Connection>(host.port()));
+    uploads.back()->send("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n");
+  }
+  std::atomic<bool> answered = false;
+  std::thread trickle([&] {
+    while (!answered) {
+      for (const auto& upload : uploads) upload->send(" ");
+      std::this_thread::sleep_for(200ms);
+    }
+  });
+  std::this_thread::sleep_for(300ms);
+
+  const auto start = std::chrono::steady_clock::now();
+  const Json info = overHttp(host.port())(Player(overHttp(host.port())).body(Message::GameInfo));
+  const auto waited = std::chrono::steady_clock::now() - start;
+  answered = true;
+  trickle.join();
+  EXPECT_TRUE(info.has("cats"));
+  EXPECT_LT(waited, 3s);
 }
 
 TEST_F(HostingTest, NoConnectionIsKeptOpenToDelayTheStop) {

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "Player.h"
+#include "platform/backend/Signature.h"
 #include "platform/billing/ScriptedBilling.h"
 
 namespace purr::test {
@@ -10,15 +13,15 @@ class RewardTest : public ServerTest {
  protected:
   double collectBank() { return player.send(Message::BankCollect)["coinCollected"].number(); }
 
-  static Json verify(Player& buyer, const Purchase& purchase) {
+  static Json verify(Player& buyer, const Purchase& purchase, const char* platform = "android") {
     return buyer.send(Message::VerifyPurchase, {{"productId", purchase.productId},
                                                 {"token", purchase.transactionId},
                                                 {"dtickPurchase", purchase.transactionTime},
                                                 {"orderId", purchase.receipt},
-                                                {"platform", "android"}});
+                                                {"platform", platform}});
   }
 
-  ScriptedBilling store{TestServer::kStoreKey};
+  ScriptedBilling store{TestServer::kStorePrivateKey};
 };
 
 TEST_F(RewardTest, AnAchievementPaysOnceAndMovesOnToItsNextGoal) {
@@ -87,12 +90,21 @@ TEST_F(RewardTest, AForgedPurchaseIsTurnedDownWithoutUsingUpTheRealOne) {
   dearer.productId = "5_buybag";
   Purchase copied = real;
   copied.transactionId += "2";
+  // Signed with the key that the game itself holds, as anyone could.
+  Purchase shipped = store.issue("5_buybag");
+  shipped.receipt = signature(TestServer::config().storeKey,
+                              fmt::format("{}\n{}\n{}", shipped.productId, shipped.transactionId,
+                                          static_cast<std::int64_t>(shipped.transactionTime)));
   for (const Purchase& forged :
-       {dearer, copied, store.issue("catnip"), ScriptedBilling("other").issue("0_buybag")}) {
+       {dearer, copied, shipped, store.issue("catnip"), ScriptedBilling("other").issue("0_buybag")}) {
     const Json reply = verify(player, forged);
     EXPECT_FALSE(reply["success"].boolean());
     EXPECT_TRUE(reply["errorMessage"].text());
   }
+  for (const char* storeless : {"Windows", "Facebook", ""}) {
+    EXPECT_FALSE(verify(player, real, storeless)["success"].boolean()) << storeless;
+  }
+  EXPECT_EQ(server.coins(), 5'000);
   EXPECT_EQ(verify(player, real)["coin"].number(), 20'000);
 }
 

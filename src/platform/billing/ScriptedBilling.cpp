@@ -1,12 +1,14 @@
 #include "platform/billing/ScriptedBilling.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
+#include <sodium.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <random>
-
-#include "platform/backend/Signature.h"
+#include <stdexcept>
 
 namespace purr {
 namespace {
@@ -15,7 +17,22 @@ BillingFailure unavailable() {
   return {.code = "2", .message = "The store is unavailable."};
 }
 
+const unsigned char* bytesOf(std::string_view text) {
+  return reinterpret_cast<const unsigned char*>(text.empty() ? "" : text.data());
+}
+
 }  // namespace
+
+ScriptedBilling::ScriptedBilling(std::string_view privateKey) : _signingKey(crypto_sign_SECRETKEYBYTES) {
+  if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
+  // Any text serves as the key: its hash seeds the pair.
+  std::array<unsigned char, crypto_sign_SEEDBYTES> seed{};
+  crypto_generichash(seed.data(), seed.size(), bytesOf(privateKey), privateKey.size(), nullptr, 0);
+  std::array<unsigned char, crypto_sign_PUBLICKEYBYTES> publicKey{};
+  crypto_sign_seed_keypair(publicKey.data(), _signingKey.data(), seed.data());
+  sodium_memzero(seed.data(), seed.size());
+  _publicKey = fmt::format("{:02x}", fmt::join(publicKey, ""));
+}
 
 Purchase ScriptedBilling::issue(const std::string& productId, TransactionState state) const {
   using namespace std::chrono;
@@ -23,17 +40,20 @@ Purchase ScriptedBilling::issue(const std::string& productId, TransactionState s
   std::random_device entropy;
   const std::string id = fmt::format("{:08x}{:08x}{:08x}", entropy(), entropy(), entropy());
   const auto time = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  const std::string message = fmt::format("{}\n{}\n{}", productId, id, time);
+  std::array<unsigned char, crypto_sign_BYTES> receipt{};
+  crypto_sign_detached(receipt.data(), nullptr, bytesOf(message), message.size(), _signingKey.data());
   return {.productId = productId,
           .transactionId = id,
           .transactionTime = static_cast<double>(time),
-          .receipt = signature(_storeKey, fmt::format("{}\n{}\n{}", productId, id, time)),
+          .receipt = fmt::format("{:02x}", fmt::join(receipt, "")),
           .state = state};
 }
 
 void ScriptedBilling::setUp(const std::string& publicKey) {
   calls.emplace_back("setUp");
   later([this, publicKey] {
-    if (!script.supported || script.setupFails || publicKey != _storeKey)
+    if (!script.supported || script.setupFails || publicKey != _publicKey)
       return setupFailed.emit(unavailable());
     setupSucceeded.emit();
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/billing/Billing.h"
 #include "platform/core/Owner.h"
@@ -25,8 +26,11 @@ class ScriptedBilling final : public Billing {
     std::optional<BillingFailure> purchaseFailure{};
   };
 
-  /// `storeKey` signs the receipts, and is the key that `setUp` must be given.
-  explicit ScriptedBilling(std::string storeKey) : _storeKey(std::move(storeKey)) {}
+  /// `privateKey`, a secret text that only the store holds, signs the receipts.
+  explicit ScriptedBilling(std::string_view privateKey);
+
+  /// The key that checks the receipts, and that `setUp` must be given: Ed25519, in hexadecimal.
+  [[nodiscard]] const std::string& publicKey() const { return _publicKey; }
 
   /// A new purchase with a valid receipt, which the store does not hold unless it is added to a list.
   [[nodiscard]] Purchase issue(const std::string& productId,
@@ -55,7 +59,8 @@ class ScriptedBilling final : public Billing {
   void completePurchase(const std::string& productId);
   void consume(std::string Purchase::*field, const std::string& value);
 
-  std::string _storeKey;
+  std::vector<unsigned char> _signingKey;
+  std::string _publicKey;
   Owner _events;
 };
 

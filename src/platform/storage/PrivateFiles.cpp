@@ -1,5 +1,7 @@
 #include "platform/storage/PrivateFiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,14 +26,22 @@ void check(bool succeeded) {
 }  // namespace
 
 std::optional<std::string> readPrivateFile(const fs::path& file) {
-  if (!fs::exists(file)) return std::nullopt;
-  std::string bytes(fs::file_size(file), '\0');
-  const File input(std::fopen(file.c_str(), "rb"));
-  check(input && std::fread(bytes.data(), 1, bytes.size(), input.get()) == bytes.size());
+  // A link planted in the file's place would have the game read, and later set aside, another file.
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (descriptor < 0 && errno == ENOENT) return std::nullopt;
+  check(descriptor >= 0);
+  const File input(fdopen(descriptor, "rb"));
+  if (!input) ::close(descriptor);
+  struct stat status {};
+  check(input && ::fstat(descriptor, &status) == 0);
+  if (!S_ISREG(status.st_mode)) throw std::system_error(EINVAL, std::generic_category());
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  check(std::fread(bytes.data(), 1, bytes.size(), input.get()) == bytes.size());
   return bytes;
 }
 
 void replacePrivateFile(const fs::path& file, std::string_view bytes) {
+  // The rename below replaces a link that stands in the file's place rather than writing through it.
   if (fs::create_directories(file.parent_path())) fs::permissions(file.parent_path(), fs::perms::owner_all);
 
   std::string draft = file.string() + ".XXXXXX";

@@ -101,6 +101,20 @@ TEST_F(StorageTest, EveryCorruptStoreIsSetAsideAndReadsAsEmpty) {
   EXPECT_TRUE(app.logged("usr.json"));
 }
 
+TEST_F(StorageTest, AStoreThatIsALinkIsNeitherReadNorWrittenThrough) {
+  const fs::path elsewhere = app.home()->path() / "planted.json";
+  replacePrivateFile(elsewhere, R"({"username":"mallory"})");
+  fs::create_directories(data);
+  fs::create_symlink(elsewhere, data / "usr.json");
+
+  KeyValueStore store("usr");
+  EXPECT_FALSE(store.has("username"));
+  store.set("username", "tom");
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(readPrivateFile(elsewhere), R"({"username":"mallory"})");
+  EXPECT_EQ(KeyValueStore("usr").get("username").text(), "tom");
+}
+
 TEST_F(StorageTest, AFailedFlushKeepsTheOldContentAndCanBeRepeated) {
   KeyValueStore store("usr");
   store.set("name", "old");

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/billing/ScriptedBilling.h"
 #include "server/GameCode.h"
 #include "server/Replies.h"
 
@@ -131,10 +132,14 @@ server::ApiRequest TestServer::gameRequest(const Json& body) {
   return signedRequest("/code/" + std::string(server::kGameCodeName), Json::object({{"body", body}}).dump());
 }
 
+std::string TestServer::storePublicKey() {
+  return ScriptedBilling(kStorePrivateKey).publicKey();
+}
+
 server::ServerConfig TestServer::config() {
   return {.appKey = kAppKey,
           .secretKey = kSecretKey,
-          .storeKey = kStoreKey,
+          .storeKey = storePublicKey(),
           .hashCost = server::HashCost::Minimal};
 }
 

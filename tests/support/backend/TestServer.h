@@ -20,7 +20,9 @@ class TestServer {
  public:
   static constexpr const char* kAppKey = "test-app-key";
   static constexpr const char* kSecretKey = "test-secret-key";
-  static constexpr const char* kStoreKey = "test-store-key";
+  /// The stand-in store's own key, which signs the receipts; the server holds only `storePublicKey()`.
+  static constexpr const char* kStorePrivateKey = "test-store-key";
+  [[nodiscard]] static std::string storePublicKey();
 
   explicit TestServer(std::uint64_t seed = 1);
 

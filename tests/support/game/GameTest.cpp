@@ -23,7 +23,7 @@ using namespace game;
 GameTest::GameTest(std::uint64_t firstSeed) : backend(kAssetDir, firstSeed), seed(firstSeed) {
   config.backend = LocalBackend::clientConfig();
   config.assetUrl = config.debugAssetUrl = LocalBackend::kAssetUrl;
-  config.storePublicKey = LocalBackend::kStoreKey;
+  config.storePublicKey = LocalBackend::storePublicKey();
   config.reviewUrl = "https://store.test/purrvana";
   config.promoUrl = "https://store.test/tollbrook";
 }

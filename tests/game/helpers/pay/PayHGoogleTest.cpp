@@ -46,7 +46,7 @@ class PayHGoogleTest : public GameTest {
     return purchase;
   }
 
-  ScriptedBilling store{LocalBackend::kStoreKey};
+  ScriptedBilling store{LocalBackend::kStorePrivateKey};
   int cBought = 0;
 };
 
