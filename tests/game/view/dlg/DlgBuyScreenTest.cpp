@@ -70,6 +70,20 @@ TEST_F(StoreTest, ADesktopPurchaseSaysThatThereIsNoStoreAndGivesNothing) {
   EXPECT_FALSE(findText(PayHDebug::kNoStore));
 }
 
+TEST_F(StoreTest, TheThanksCountAlongWithTheHudForSevenSeconds) {
+  enterGame();
+  Kbuybag::loadIcons();
+  make<DlgPurchaseComplete>(Kbuybag::Small);
+  run(1s);
+  EXPECT_TRUE(findText("Thanks for purchasing a Kitty Coin Bag!\nHere's 15,000 Coins!"));
+  EXPECT_NE(balanceShown(), "5,000") << "the HUD counts along";
+  run(5.8s);
+  EXPECT_TRUE(find<DlgPurchaseComplete>());
+  run(0.4s);
+  EXPECT_FALSE(find<DlgPurchaseComplete>());
+  EXPECT_EQ(balanceShown(), "5,000") << "and then shows the balance, which nothing has changed here";
+}
+
 TEST_F(StoreTest, ClosingTheThanksEndsTheCount) {
   enterGame();
   Kbuybag::loadIcons();
