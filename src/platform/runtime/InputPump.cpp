@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/display/Screen.h"
 #include "platform/runtime/App.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr int kMouseTouchId = 0;
 constexpr SDL_FingerID kFingerIdMask = 0xFFFFFF;
 
-/// SDL counts the clicks of the mouse by the system's own double-click time and distance; for fingers these
-/// stand in for them.
+/// The time and distance of a double-click. SDL counts the clicks of the mouse by them too, but takes the
+/// time from the system only on Windows; elsewhere it is told this one.
 constexpr std::uint32_t kDoubleTapMilliseconds = 400;
 constexpr double kDoubleTapPixels = 32;
 
@@ -63,15 +64,24 @@ std::optional<Key> keyFor(SDL_Keycode code, bool shift, bool control) {
   }
 }
 
-void pressKey(App& app, const SDL_Keysym& pressed) {
+void pressKey(App& app, const SDL_Keysym& pressed, bool repeats) {
   // Alt belongs to the desktop's own shortcuts, and to characters typed with AltGr.
   if ((pressed.mod & KMOD_ALT) != 0) return;
   const bool shift = (pressed.mod & KMOD_SHIFT) != 0;
   const bool control = (pressed.mod & KMOD_CTRL) != 0;
-  if (const auto key = keyFor(pressed.sym, shift, control)) app.press({*key, shift, control});
+  const auto key = keyFor(pressed.sym, shift, control);
+  // A held Enter or Escape presses one button, not each dialog that the last one uncovers.
+  if (!key || (repeats && (*key == Key::Enter || *key == Key::Escape))) return;
+  app.press({*key, shift, control});
 }
 
 }  // namespace
+
+InputPump::InputPump(Window& window, App& app) : _window(window), _app(app) {
+#ifndef _WIN32
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(kDoubleTapMilliseconds).c_str());
+#endif
+}
 
 InputPump::Requests InputPump::pump() {
   Requests requests;
@@ -148,7 +158,7 @@ void InputPump::handleInput(const SDL_Event& event) {
       _app.type(event.text.text);
       break;
     case SDL_KEYDOWN:
-      pressKey(_app, event.key.keysym);
+      pressKey(_app, event.key.keysym, event.key.repeat != 0);
       break;
     default:
       break;

@@ -21,7 +21,7 @@ class InputPump {
     bool redraw = false;
   };
 
-  InputPump(Window& window, App& app) : _window(window), _app(app) {}
+  InputPump(Window& window, App& app);
 
   /// Handles every event that is waiting.
   [[nodiscard]] Requests pump();

@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "platform/display/Button.h"
 #include "platform/display/Quad.h"
+#include "platform/native/Keyboard.h"
 #include "platform/native/TextInput.h"
 #include "platform/runtime/MainLoop.h"
 #include "support/app/TestApp.h"
@@ -92,6 +94,29 @@ TEST_F(MainLoopTest, KeysAndShortcutsReachTheFocusedInput) {
   key(SDLK_v, KMOD_RCTRL);
   runAndQuit();
   EXPECT_EQ(input.text(), "scat");
+}
+
+TEST_F(MainLoopTest, AHeldEscapeClosesOneDialogAndNotTheOneItUncovers) {
+  std::vector<std::string> closed;
+  for (const std::string name : {"below", "top"}) {
+    auto& dialog = gpuStage().add<Container>();
+    auto& close = dialog.add<Button>(Texture::fromBitmap(Bitmap::filled(50, 50, {kWhite, 0xFF})));
+    close.triggered.connect(close, [&closed, &dialog, name] {
+      closed.push_back(name);
+      dialog.dispose();
+    });
+    appState<Keyboard>().setDialogKeys(dialog, nullptr, &close);
+  }
+  const auto escape = [](Uint8 repeat) {
+    push({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}});
+  };
+  // A held key repeats every few frames.
+  escape(0);
+  gpuStage().after(0.1s, [&] { escape(1); });
+  gpuStage().after(0.2s, [&] { escape(1); });
+  gpuStage().after(0.3s, [] { service<Runtime>().exit(); });
+  MainLoop(TestApp::window(), app.app()).run();
+  EXPECT_THAT(closed, ElementsAre("top"));
 }
 
 }  // namespace
