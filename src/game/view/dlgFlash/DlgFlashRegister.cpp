@@ -27,8 +27,7 @@ bool DlgFlashRegister::fValid() const {
 }
 
 void DlgFlashRegister::add() {
-  DlgFlashUserInput::add();
-  moveBy(0, px(kLowerThanLogin));
+  showBelowTop(px(kLowerThanLogin));
 }
 
 }  // namespace purr::game
