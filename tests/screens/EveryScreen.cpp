@@ -1,0 +1,165 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/scratch/ScratchImage.h"
+#include "game/view/SpriteBigWin.h"
+#include "game/view/SpriteButtonBank.h"
+#include "game/view/dlg/DlgBuyScreen.h"
+#include "game/view/dlg/DlgLevelup.h"
+#include "game/view/dlg/DlgOutOfCoins.h"
+#include "game/view/dlg/DlgSettings.h"
+#include "game/view/dlgFlash/DlgFlashInput.h"
+#include "game/view/dlgFlash/DlgFlashUserInput.h"
+#include "game/view/hud/SpriteUI.h"
+#include "platform/native/DesignedFile.h"
+#include "platform/storage/KeyValueStore.h"
+#include "support/game/HudTest.h"
+
+namespace purr::test {
+namespace {
+
+using namespace game;
+using server::Cat;
+namespace fs = std::filesystem;
+
+using Size = std::pair<int, int>;
+
+/// Plays through every screen at one window size, and keeps a picture of each in $PURRVANA_SCREENS/WxH.
+class EveryScreen : public HudTest, public testing::WithParamInterface<Size> {
+ protected:
+  EveryScreen() {
+    std::tie(width, height) = GetParam();
+    const char* root = std::getenv("PURRVANA_SCREENS");
+    folder = fs::path(root ? root : "screens") / fmt::format("{}x{}", width, height);
+    fs::create_directories(folder);
+  }
+
+  void shoot(const std::string& name) {
+    app().savePng(folder / (name + ".png"));
+  }
+
+  /// From the start screen's buttons, logs in as a registered player with that name and shows the plate.
+  void shootNamePlate(const std::string& name, const std::string& picture) {
+    backend.addUser(name, "secret1");
+    app().tapNamed("buttonLogin");
+    submitForm(name, "secret1");
+    await<SpriteUI>();
+    run(4s);
+    shoot(picture);
+  }
+
+  void logOut() {
+    app().tapNamed("settings");
+    app().tapText("LOG OUT");
+    awaitStartButtons();
+  }
+
+  void awaitStartButtons() {
+    await("the start screen's buttons", [] { return findNamed("buttonLogin") != nullptr; });
+    run(3s);
+  }
+
+  fs::path folder;
+};
+
+TEST_P(EveryScreen, IsPictured) {
+  // A device that may create no more guests stays on the start screen.
+  startBare();
+  KeyValueStore store("usr");
+  store.set("cGuestCreated", 20);
+  store.flush();
+  launch();
+  awaitStartButtons();
+  shoot("start");
+
+  app().tapNamed("buttonRegister");
+  await<DlgFlashUserInput>();
+  run(1s);
+  shoot("register");
+  get<DlgFlashUserInput>().close();
+  app().tapNamed("buttonLogin");
+  app().tap(get<DesignedFile>(&await<DlgFlashUserInput>()).button("reset_pass"));
+  await<DlgFlashInput>();
+  run(1s);
+  shoot("reset-password");
+  get<DlgFlashInput>().dispose();
+
+  shootNamePlate("котофей иванович", "name-cyrillic");
+  shoot("bet");
+  backend.setLevel(1, 0.99);
+  backend.deal({Cat::Tabby, Cat::Black, Cat::Siamese});
+  buyCard();
+  run(1s);
+  shoot("card");
+  app().tapText("INFO");
+  run(2s);
+  shoot("card-back");
+  app().tapText("BACK");
+  run(2s);
+  finishCard();
+  collect();
+  await<DlgLevelup>();
+  run(1s);
+  shoot("levelup");
+  scratch(get<ScratchImage>(&get<DlgLevelup>()));
+  awaitGone<DlgLevelup>();
+  run(2s);
+
+  app().tapNamed("plus");
+  await<DlgBuyScreen>();
+  run(1s);
+  shoot("store-coins");
+  app().tapText("FREE COINS!");
+  run(1s);
+  shoot("store-free");
+  app().tapText("UPGRADES");
+  run(1s);
+  shoot("store-upgrades");
+  get<DlgBuyScreen>().close();
+  run(1s);
+
+  app().tapNamed("settings");
+  await<DlgSettings>();
+  run(1s);
+  shoot("settings");
+  get<DlgSettings>().close();
+  run(1s);
+
+  app().tap(get<SpriteButtonBank>());
+  await<Dlg>();
+  run(1s);
+  shoot("bank");
+  get<Dlg>().close();
+  run(1s);
+
+  backend.deal({Cat::Golden});
+  buyCard();
+  finishCard();
+  collect();
+  await<SpriteBigWin>();
+  run(3s);
+  shoot("bigwin");
+  awaitGone<SpriteBigWin>();
+
+  backend.setCoins(0);
+  restart();
+  await<DlgOutOfCoins>();
+  run(3s);
+  shoot("out-of-coins");
+
+  logOut();
+  shootNamePlate("αλέξανδρος", "name-greek");
+  logOut();
+  shootNamePlate("bartholomew whiskerton-fluffpaws", "name-32-characters");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,
+                         testing::Values(Size{799, 500}, Size{800, 500}, Size{1024, 768}, Size{1799, 1000},
+                                         Size{1800, 1000}, Size{2520, 1080}, Size{720, 1280}, Size{640, 400}),
+                         [](const auto& size) { return fmt::format("w{}h{}", size.param.first, size.param.second); });
+
+}  // namespace
+}  // namespace purr::test
