@@ -8,12 +8,14 @@
 #include "game/view/SpriteBigWin.h"
 #include "game/view/SpriteButtonBank.h"
 #include "game/view/dlg/DlgBuyScreen.h"
+#include "game/view/dlg/DlgLeaderboard.h"
 #include "game/view/dlg/DlgLevelup.h"
 #include "game/view/dlg/DlgOutOfCoins.h"
 #include "game/view/dlg/DlgSettings.h"
 #include "game/view/dlgFlash/DlgFlashInput.h"
 #include "game/view/dlgFlash/DlgFlashUserInput.h"
 #include "game/view/hud/SpriteUI.h"
+#include "game/view/list/ListLeader.h"
 #include "platform/native/DesignedFile.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/game/HudTest.h"
@@ -143,6 +145,20 @@ TEST_P(EveryScreen, IsPictured) {
   run(3s);
   shoot("bigwin");
   awaitGone<SpriteBigWin>();
+
+  // Nothing in the game opens the leaderboard, but its rows show names from everywhere.
+  const std::vector<std::string> names = {"котофей иванович", "αλέξανδρος", "李小龍", "محمد علي", "tom 🐱",
+                                          "bartholomew whiskerton-fluffpaws", "nguyễn thị ánh"};
+  for (std::size_t i = 0; i < names.size(); ++i) backend.setScore(names[i], 90'000 - 10'000 * i);
+  make<DlgLeaderboard>();
+  run(2s);
+  shoot("leaderboard");
+  const Rect list = get<ListLeader>().stageBounds();
+  app().drag({list.center().x, list.bottom() - 5}, {list.center().x, list.y}, 1s);
+  run(2s);
+  shoot("leaderboard-further");
+  get<DlgLeaderboard>().close();
+  run(1s);
 
   backend.setCoins(0);
   restart();

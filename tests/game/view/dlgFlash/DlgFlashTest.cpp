@@ -59,6 +59,20 @@ TEST_F(DlgFlashTest, ALongMessageShrinksToTheStagesHeight) {
   EXPECT_LT(tall->width(), width / 2.0);
 }
 
+TEST_F(DlgFlashTest, BothFormsEndOnAWideAndLowStage) {
+  width = 2520;
+  height = 1080;
+  startWidgets();
+  openLogin();
+  openRegistration();
+  run(1s);
+  for (const DisplayObject* form : {static_cast<DisplayObject*>(&get<DlgFlashLogin>()),
+                                    static_cast<DisplayObject*>(&get<DlgFlashRegister>())}) {
+    EXPECT_LE(form->stageBounds().bottom(), height + 0.01) << describe(form);
+    EXPECT_GT(form->stageBounds().y, 0) << describe(form);
+  }
+}
+
 TEST_F(DlgFlashTest, AGpuDialogOverAFormTakesTouchesAndThenGivesTheFormBack) {
   openRegistration();
   await<DlgFlashRegister>();
