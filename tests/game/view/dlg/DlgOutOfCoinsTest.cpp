@@ -3,6 +3,7 @@
 #include "game/view/dlg/DlgBankCollect.h"
 #include "game/view/dlg/DlgBuyScreen.h"
 #include "game/view/dlg/DlgOutOfCoins.h"
+#include "game/view/hud/SpriteUI.h"
 #include "platform/display/Button.h"
 #include "support/game/HudTest.h"
 
@@ -59,7 +60,7 @@ TEST_F(OutOfCoinsTest, OtherwiseTheStoreIs) {
   expectBackInTheGame();
 }
 
-TEST_F(OutOfCoinsTest, ItsButtonsStandApartAtEverySize) {
+TEST_F(OutOfCoinsTest, ItsButtonsStandApartInsideTheCardAreaAtEverySize) {
   // Both ends of each scale band, and the shapes that players' windows take.
   const std::vector<std::pair<int, int>> sizes = {{799, 500},   {800, 500},   {1024, 768}, {1799, 1000},
                                                   {1800, 1000}, {2520, 1080}, {720, 1280}, {640, 400}};
@@ -78,6 +79,7 @@ TEST_F(OutOfCoinsTest, ItsButtonsStandApartAtEverySize) {
     const Rect area = panel.stageBounds();
     EXPECT_GT(getMore.x - bank.right(), kClearGap * area.width) << wide << "x" << high << ": no clear gap";
     EXPECT_TRUE(bank.united(getMore).liesWithin(area)) << wide << "x" << high;
+    EXPECT_TRUE(area.liesWithin(get<SpriteUI>().getRectCard().grown(1, 1))) << wide << "x" << high;
   }
 }
 
