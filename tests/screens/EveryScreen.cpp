@@ -39,9 +39,7 @@ class EveryScreen : public HudTest, public testing::WithParamInterface<Size> {
     fs::create_directories(folder);
   }
 
-  void shoot(const std::string& name) {
-    app().savePng(folder / (name + ".png"));
-  }
+  void shoot(const std::string& name) { app().savePng(folder / (name + ".png")); }
 
   /// From the start screen's buttons, logs in as a registered player with that name and shows the plate.
   void shootNamePlate(const std::string& name, const std::string& picture) {
@@ -147,8 +145,9 @@ TEST_P(EveryScreen, IsPictured) {
   awaitGone<SpriteBigWin>();
 
   // Nothing in the game opens the leaderboard, but its rows show names from everywhere.
-  const std::vector<std::string> names = {"котофей иванович", "αλέξανδρος", "李小龍", "محمد علي", "tom 🐱",
-                                          "bartholomew whiskerton-fluffpaws", "nguyễn thị ánh"};
+  const std::vector<std::string> names = {
+      "котофей иванович", "αλέξανδρος", "李小龍", "محمد علي", "tom 🐱", "bartholomew whiskerton-fluffpaws",
+      "nguyễn thị ánh"};
   for (std::size_t i = 0; i < names.size(); ++i) backend.setScore(names[i], 90'000 - 10'000 * i);
   make<DlgLeaderboard>();
   run(2s);
@@ -175,7 +174,9 @@ TEST_P(EveryScreen, IsPictured) {
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,
                          testing::Values(Size{799, 500}, Size{800, 500}, Size{1024, 768}, Size{1799, 1000},
                                          Size{1800, 1000}, Size{2520, 1080}, Size{720, 1280}, Size{640, 400}),
-                         [](const auto& size) { return fmt::format("w{}h{}", size.param.first, size.param.second); });
+                         [](const auto& size) {
+                           return fmt::format("w{}h{}", size.param.first, size.param.second);
+                         });
 
 }  // namespace
 }  // namespace purr::test

@@ -30,6 +30,9 @@ struct GlyphBlock final : TextBlock {
 
 /// The first of the private-use planes; the stand-ins for runs are counted up from it.
 constexpr char32_t kFirstStandIn = 0xF0000;
+/// Runs drawn once are kept for the texts that are set again and again, as a shrinking one is, up to this
+/// many.
+constexpr std::size_t kMostRuns = 256;
 
 /// Blanks at the end of a wrapped line would push it off centre.
 std::u32string_view trimEnd(std::u32string_view line) {
@@ -85,7 +88,9 @@ const BitmapFont::Glyph& BitmapFont::glyph(char32_t character) const {
 
 std::u32string BitmapFont::withFallbackRuns(std::u32string_view text) const {
   if (!_fallback) return std::u32string(text);
-  const auto lacks = [this](char32_t character) { return character != U'\n' && !_glyphs.contains(character); };
+  const auto lacks = [this](char32_t character) {
+    return character != U'\n' && !_glyphs.contains(character);
+  };
   std::u32string replaced;
   for (std::size_t start = 0; start < text.size();) {
     if (!lacks(text[start])) {
@@ -105,6 +110,11 @@ std::u32string BitmapFont::withFallbackRuns(std::u32string_view text) const {
 
 char32_t BitmapFont::standInFor(std::u32string_view run) const {
   if (const auto known = _standIns.find(run); known != _standIns.end()) return known->second;
+  // Set lines keep their pieces, and a stand-in lives only while a text is set, so forgetting all is safe.
+  if (_standIns.size() == kMostRuns) {
+    _standIns.clear();
+    _runs.clear();
+  }
   const auto standIn = static_cast<char32_t>(kFirstStandIn + _standIns.size());
   const FallbackGlyphs::Piece piece = _fallback->draw(run);
   _runs[standIn] = {piece.texture, piece.offset, piece.advance};

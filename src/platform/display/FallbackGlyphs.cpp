@@ -2,13 +2,14 @@
 
 #include <pango/pangocairo.h>
 
-#include <array>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Unicode.h"
 #include "platform/core/XmlNumber.h"
 #include "platform/render/Canvas.h"
 
@@ -18,15 +19,6 @@ namespace {
 /// Clear pixels round the piece, as round each glyph of the sheet.
 constexpr int kMargin = 2;
 constexpr double kFull = 255;
-
-std::string toUtf8(std::u32string_view text) {
-  std::string utf8;
-  for (const char32_t character : text) {
-    std::array<char, 6> bytes{};
-    utf8.append(bytes.data(), g_unichar_to_utf8(character, bytes.data()));
-  }
-  return utf8;
-}
 
 Handle<PangoLayout, g_object_unref> newLayout(const std::string& families, int weight, double em) {
   const Handle<PangoContext, g_object_unref> context(
@@ -52,24 +44,30 @@ FallbackGlyphs::FallbackGlyphs(const pugi::xml_node& description, double base)
       _weight(description.attribute("weight").as_int(PANGO_WEIGHT_NORMAL)),
       _em(finiteAttribute(description, "em")),
       _outline(finiteAttribute(description, "outline")),
-      _outlineColor(static_cast<Color>(std::stoul(description.attribute("outlineColor").as_string("0"), nullptr, 16))),
+      _outlineColor(kBlack),
       _base(base) {
+  const std::string_view color = description.attribute("outlineColor").as_string();
+  const auto [end, error] = std::from_chars(color.data(), color.data() + color.size(), _outlineColor, 16);
+  if (error != std::errc{} || end != color.data() + color.size() || _outlineColor > kWhite) {
+    throw std::runtime_error("a font's fallback has no outline colour");
+  }
   if (!(_em > 0 && _outline >= 0)) throw std::runtime_error("a font's fallback has no size");
 }
 
 FallbackGlyphs::Piece FallbackGlyphs::draw(std::u32string_view run) const {
   const auto layout = newLayout(_families, _weight, _em);
-  const std::string text = toUtf8(run);
+  const std::string text = encodeUtf8(run);
   pango_layout_set_text(layout.get(), text.c_str(), -1);
-  if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0) logLine("No installed font draws all of: " + text);
+  if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0)
+    logLine("No installed font draws all of: " + text);
 
   PangoRectangle ink;
   PangoRectangle logical;
   pango_layout_get_extents(layout.get(), &ink, &logical);
   const double baseline = pango_units_to_double(pango_layout_get_baseline(layout.get()));
   const double reach = _outline + kMargin;
-  const Rect box{std::floor(pango_units_to_double(ink.x) - reach), std::floor(pango_units_to_double(ink.y) - reach),
-                 0, 0};
+  const Rect box{std::floor(pango_units_to_double(ink.x) - reach),
+                 std::floor(pango_units_to_double(ink.y) - reach), 0, 0};
   const int width = toInt(std::ceil(pango_units_to_double(ink.x + ink.width) + reach) - box.x);
   const int height = toInt(std::ceil(pango_units_to_double(ink.y + ink.height) + reach) - box.y);
   if (ink.width <= 0 || ink.height <= 0) return {{}, {}, pango_units_to_double(logical.width)};
@@ -88,7 +86,8 @@ FallbackGlyphs::Piece FallbackGlyphs::draw(std::u32string_view run) const {
   cairo_move_to(cairo, 0, 0);
   pango_cairo_show_layout(cairo, layout.get());
 
-  return {Texture::fromBitmap(canvas.bitmap(), /*mipmaps=*/true), {box.x, box.y - baseline + _base},
+  return {Texture::fromBitmap(canvas.bitmap(), /*mipmaps=*/true),
+          {box.x, box.y - baseline + _base},
           pango_units_to_double(logical.width)};
 }
 

@@ -21,7 +21,8 @@ class FallbackGlyphs {
     double advance = 0;
   };
 
-  /// `description` is the ".fnt" file's "fallback" node; `base` is how far its baseline lies below the line's top.
+  /// `description` is the ".fnt" file's "fallback" node; `base` is how far its baseline lies below the line's
+  /// top.
   FallbackGlyphs(const pugi::xml_node& description, double base);
 
   [[nodiscard]] Piece draw(std::u32string_view run) const;

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 /// Names in the scripts that the forms take, from Latin with accents to scripts that no game font holds.
 const std::vector<std::string> kNames = {"Котофей Иванович", "Αλέξανδρος", "Łukasz Żółć", "Nguyễn Thị Ánh",
-                                         "Ğülşen",           "李小龍",       "محمد",          "Tom 🐱"};
+                                         "Ğülşen",           "李小龍",     "محمد",        "Tom 🐱"};
 
 /// Each character of UTF-8 text on its own.
 std::vector<std::string> charactersOf(std::string_view text) {
@@ -50,7 +50,8 @@ class BitmapFontTest : public testing::TestWithParam<const char*> {
 
 TEST_P(BitmapFontTest, NoCharacterOfANameIsDrawnAsTheMissingMarkOrAsNothing) {
   constexpr double kSize = 96;
-  TextField& field = gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = kSize, .color = kWhite});
+  TextField& field =
+      gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = kSize, .color = kWhite});
   field.setAutoSize(AutoSize::Both);
   const auto picture = [&](const std::string& text) {
     field.setText(text);
