@@ -39,6 +39,13 @@ class EveryScreen : public HudTest, public testing::WithParamInterface<Size> {
     fs::create_directories(folder);
   }
 
+  /// Taps the text, lets what it opens settle, and keeps a picture of it.
+  void tapAndShoot(std::string_view text, const std::string& picture, Seconds settle = 1s) {
+    app().tapText(text);
+    run(settle);
+    shoot(picture);
+  }
+
   void shoot(const std::string& name) { app().savePng(folder / (name + ".png")); }
 
   /// From the start screen's buttons, logs in as a registered player with that name and shows the plate.
@@ -94,9 +101,7 @@ TEST_P(EveryScreen, IsPictured) {
   buyCard();
   run(1s);
   shoot("card");
-  app().tapText("INFO");
-  run(2s);
-  shoot("card-back");
+  tapAndShoot("INFO", "card-back", 2s);
   app().tapText("BACK");
   run(2s);
   finishCard();
@@ -112,12 +117,8 @@ TEST_P(EveryScreen, IsPictured) {
   await<DlgBuyScreen>();
   run(1s);
   shoot("store-coins");
-  app().tapText("FREE COINS!");
-  run(1s);
-  shoot("store-free");
-  app().tapText("UPGRADES");
-  run(1s);
-  shoot("store-upgrades");
+  tapAndShoot("FREE COINS!", "store-free");
+  tapAndShoot("UPGRADES", "store-upgrades");
   get<DlgBuyScreen>().close();
   run(1s);
 
