@@ -4,7 +4,7 @@ source "$(dirname "$0")/../lib/game.sh"
 zoom=50
 password='Tuna & 9 Lives!'
 field_x=1000
-log_out_button=(620 450)
+log_out_button=(620 498)
 
 password_kept_secret() { ! grep -rqF -- "$password" "$log" "$data"; }
 
