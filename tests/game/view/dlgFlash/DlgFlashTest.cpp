@@ -7,6 +7,7 @@
 #include "game/view/dlgFlash/DlgFlashRegister.h"
 #include "game/view/dlgFlash/DlgFlashYesNo.h"
 #include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
 #include "support/game/GameTest.h"
 
 namespace purr::game {
@@ -148,6 +149,19 @@ TEST_F(DlgFlashTest, TheResetLinkSwapsTheFormForAPrompt) {
   app().tapNamed("Okay");
   await<DlgFlashOkay>();
   EXPECT_EQ(backend.addresses().size(), 1U);
+}
+
+TEST_F(DlgFlashTest, ThePromptsTitleIsLegibleOnTheSmallestStageAndShowsWhole) {
+  constexpr double kLegiblePixels = 16;
+  openLogin();
+  await<DlgFlashLogin>();
+  app().tapNamed("reset_pass");
+  const auto& title =
+      dynamic_cast<const TextField&>(withText("Enter the username you'd like to reset the password for: "));
+  const Rect shown = title.stageBounds();
+  EXPECT_GE(title.format().size * shown.width / title.localBounds().width, kLegiblePixels);
+  EXPECT_LE(title.textBounds().width, title.localBounds().width);
+  EXPECT_LE(shown.right(), named("X").stageBounds().x) << "under the close button";
 }
 
 TEST_F(DlgFlashTest, AFormThatCannotBeUsedSaysSoAndFreesTheScreen) {
