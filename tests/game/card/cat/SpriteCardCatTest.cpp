@@ -181,10 +181,13 @@ TEST_F(SpriteCardCatTest, InfoAndBackStayInsideTheWindowAtEverySize) {
     restart();
     buyCard();
     const Rect window{0, 0, static_cast<double>(wide), static_cast<double>(high)};
-    for (const char* label : {"INFO", "BACK"}) {
-      const DisplayObject* button = &withText(label);
+    // Turned over and back again, the front's button stands where it stood.
+    const std::vector<std::string> labels = {"INFO", "BACK", "INFO"};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const DisplayObject* button = &withText(labels[i]);
       while (dynamic_cast<const Button*>(button) == nullptr) button = button->parent();
-      EXPECT_TRUE(button->stageBounds().liesWithin(window)) << wide << "x" << high << ": " << label;
+      EXPECT_TRUE(button->stageBounds().liesWithin(window)) << wide << "x" << high << ": " << labels[i];
+      if (i + 1 == labels.size()) break;
       app().tap(*button);
       run(1s);
     }
