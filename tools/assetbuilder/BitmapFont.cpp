@@ -29,7 +29,8 @@ struct Style {
         letterSpacing(recipe.at("letterSpacing").get<double>() / scale),
         wordSpacing(recipe.at("wordSpacing").get<double>() / scale),
         outlineWidth(recipe.at("outlineWidth").get<double>() / scale),
-        standIns(recipe.value("standIns", nlohmann::json::object())) {
+        standIns(recipe.value("standIns", nlohmann::json::object())),
+        fallbackFamilies(recipe.value("fallbackFamilies", std::vector<std::string>{})) {
     if (!pango_color_parse(&outlineColor, recipe.at("outlineColor").get<std::string>().c_str())) {
       throw std::runtime_error("outlineColor is not a colour");
     }
@@ -47,6 +48,8 @@ struct Style {
   double wordSpacing;
   double outlineWidth;
   std::map<std::string, std::string> standIns;
+  /// Installed faces that draw, in this font's look, the characters of players' names that it lacks.
+  std::vector<std::string> fallbackFamilies;
   PangoColor outlineColor{};
   std::u32string characters;
 };
@@ -107,6 +110,23 @@ void describeGlyphs(pugi::xml_node font, Typeface& typeface, const Style& style,
   }
 }
 
+/// What a game needs to draw a character that the sheet lacks as the sheet would have drawn it.
+void describeFallback(pugi::xml_node font, const Style& style) {
+  constexpr unsigned kFull = 65535;
+  constexpr unsigned kByte = 255;
+  const auto byte = [](guint16 channel) { return (channel * kByte + kFull / 2) / kFull; };
+  std::string families = style.family;
+  for (const std::string& family : style.fallbackFamilies) families += "," + family;
+  pugi::xml_node fallback = font.append_child("fallback");
+  fallback.append_attribute("families") = families.c_str();
+  fallback.append_attribute("weight") = style.weight;
+  setLength(fallback, "em", style.em);
+  setLength(fallback, "outline", style.outlineWidth);
+  const PangoColor& color = style.outlineColor;
+  fallback.append_attribute("outlineColor") =
+      fmt::format("{:02X}{:02X}{:02X}", byte(color.red), byte(color.green), byte(color.blue)).c_str();
+}
+
 void describeKerning(pugi::xml_node font, Typeface& typeface, const Style& style) {
   std::map<char32_t, double> advances;
   for (const char32_t character : style.characters) advances[character] = typeface.advance({&character, 1});
@@ -142,6 +162,7 @@ Sheet build(const std::filesystem::path& recipeFile, int scale) {
   setLength(info, "size", style.size);
   describeGlyphs(font, typeface, style, packing);
   describeKerning(font, typeface, style);
+  describeFallback(font, style);
   return {packing.sheet, map};
 }
 

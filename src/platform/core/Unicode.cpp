@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <array>
+
 #include "platform/core/Handle.h"
 
 namespace purr {
@@ -37,6 +39,16 @@ std::u32string decodeUtf8(std::string_view text) {
     text.remove_prefix(valid ? g_unichar_to_utf8(character, nullptr) : 1);
   }
   return characters;
+}
+
+std::string encodeUtf8(std::u32string_view characters) {
+  constexpr std::size_t kLongestSequence = 6;
+  std::string text;
+  for (const char32_t character : characters) {
+    std::array<char, kLongestSequence> bytes{};
+    text.append(bytes.data(), g_unichar_to_utf8(character, bytes.data()));
+  }
+  return text;
 }
 
 }  // namespace purr

@@ -13,5 +13,6 @@ namespace purr {
 /// What stands for a byte that is no part of any character.
 inline constexpr char32_t kBrokenCharacter = U'\uFFFD';
 [[nodiscard]] std::u32string decodeUtf8(std::string_view text);
+[[nodiscard]] std::string encodeUtf8(std::u32string_view characters);
 
 }  // namespace purr

@@ -28,6 +28,12 @@ struct GlyphBlock final : TextBlock {
   bool wordWasSplit = false;
 };
 
+/// The first of the private-use planes; the stand-ins for runs are counted up from it.
+constexpr char32_t kFirstStandIn = 0xF0000;
+/// Runs drawn once are kept for the texts that are set again and again, as a shrinking one is, up to this
+/// many.
+constexpr std::size_t kMostRuns = 256;
+
 /// Blanks at the end of a wrapped line would push it off centre.
 std::u32string_view trimEnd(std::u32string_view line) {
   return line.substr(0, line.find_last_not_of(U' ') + 1);
@@ -57,6 +63,9 @@ BitmapFont::BitmapFont(const Texture& page, std::string_view description) {
         finiteAttribute(node, "amount");
   }
   if (!(_size > 0 && _lineHeight > 0) || _glyphs.empty()) throw std::runtime_error("not a bitmap font");
+  if (const pugi::xml_node fallback = font.child("fallback")) {
+    _fallback.emplace(fallback, finiteAttribute(font.child("common"), "base"));
+  }
 }
 
 void BitmapFont::install(const std::string& name, std::shared_ptr<const BitmapFont> font) {
@@ -71,9 +80,46 @@ std::shared_ptr<const BitmapFont> BitmapFont::find(const std::string& name) {
 
 const BitmapFont::Glyph& BitmapFont::glyph(char32_t character) const {
   static const Glyph kNothing;
-  auto found = _glyphs.find(character);
-  if (found == _glyphs.end()) found = _glyphs.find(U'?');
-  return found == _glyphs.end() ? kNothing : found->second;
+  if (const auto found = _glyphs.find(character); found != _glyphs.end()) return found->second;
+  if (const auto run = _runs.find(character); run != _runs.end()) return run->second;
+  const auto mark = _glyphs.find(U'?');
+  return mark == _glyphs.end() ? kNothing : mark->second;
+}
+
+std::u32string BitmapFont::withFallbackRuns(std::u32string_view text) const {
+  if (!_fallback) return std::u32string(text);
+  const auto lacks = [this](char32_t character) {
+    return character != U'\n' && !_glyphs.contains(character);
+  };
+  std::u32string replaced;
+  for (std::size_t start = 0; start < text.size();) {
+    if (!lacks(text[start])) {
+      replaced += text[start++];
+      continue;
+    }
+    // Blanks between lacking characters stay in the run, so that a script is shaped and ordered as a whole.
+    std::size_t end = start + 1;
+    for (std::size_t next = end; next < text.size() && (lacks(text[next]) || text[next] == U' '); ++next) {
+      if (lacks(text[next])) end = next + 1;
+    }
+    replaced += standInFor(text.substr(start, end - start));
+    start = end;
+  }
+  return replaced;
+}
+
+char32_t BitmapFont::standInFor(std::u32string_view run) const {
+  if (const auto known = _standIns.find(run); known != _standIns.end()) return known->second;
+  // Set lines keep their pieces, and a stand-in lives only while a text is set, so forgetting all is safe.
+  if (_standIns.size() == kMostRuns) {
+    _standIns.clear();
+    _runs.clear();
+  }
+  const auto standIn = static_cast<char32_t>(kFirstStandIn + _standIns.size());
+  const FallbackGlyphs::Piece piece = _fallback->draw(run);
+  _runs[standIn] = {piece.texture, piece.offset, piece.advance};
+  _standIns.emplace(run, standIn);
+  return standIn;
 }
 
 double BitmapFont::advance(std::u32string_view line, std::size_t index) const {
@@ -121,7 +167,7 @@ BitmapFont::Lines BitmapFont::breakLines(std::u32string_view text, double width)
 std::unique_ptr<TextBlock> BitmapFont::set(std::string_view text, const TextFormat& format,
                                            double wrapWidth) const {
   const double scale = format.size / _size;
-  const std::u32string characters = decodeUtf8(text);
+  const std::u32string characters = withFallbackRuns(decodeUtf8(text));
   const Lines broken = breakLines(characters, wrapWidth / scale);
   double widest = 0;
   for (const auto line : broken.lines) widest = std::max(widest, widthOf(line));

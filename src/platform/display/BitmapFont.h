@@ -2,9 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/display/FallbackGlyphs.h"
 #include "platform/display/TextBlock.h"
 #include "platform/display/TextFormat.h"
 #include "platform/render/Texture.h"
@@ -22,7 +24,8 @@ class BitmapFont {
   /// Null when no font was installed under that name.
   [[nodiscard]] static std::shared_ptr<const BitmapFont> find(const std::string& name);
 
-  /// Sets UTF-8 text in lines. A character that the font lacks shows as "?".
+  /// Sets UTF-8 text in lines. Runs of characters that the font lacks are drawn by the system's fonts when
+  /// its description says how; otherwise each shows as "?".
   [[nodiscard]] std::unique_ptr<TextBlock> set(std::string_view text, const TextFormat& format,
                                                double wrapWidth) const;
 
@@ -39,6 +42,9 @@ class BitmapFont {
   };
 
   [[nodiscard]] const Glyph& glyph(char32_t character) const;
+  /// The text with each run that the sheet lacks replaced by one stand-in character, drawn as a whole.
+  [[nodiscard]] std::u32string withFallbackRuns(std::u32string_view text) const;
+  [[nodiscard]] char32_t standInFor(std::u32string_view run) const;
   /// How far the pen moves from the character at `index` to the next.
   [[nodiscard]] double advance(std::u32string_view line, std::size_t index) const;
   [[nodiscard]] double widthOf(std::u32string_view line) const;
@@ -50,6 +56,10 @@ class BitmapFont {
   std::map<std::pair<char32_t, char32_t>, double> _kerning;
   double _size = 0;
   double _lineHeight = 0;
+  std::optional<FallbackGlyphs> _fallback;
+  /// Runs drawn so far, each under a stand-in from a private-use plane that no run of the text keeps.
+  mutable std::map<std::u32string, char32_t, std::less<>> _standIns;
+  mutable std::unordered_map<char32_t, Glyph> _runs;
 };
 
 }  // namespace purr

@@ -2,8 +2,6 @@
 
 #include <glib.h>
 
-#include <array>
-
 #include "platform/core/Unicode.h"
 
 namespace purr {
@@ -25,12 +23,7 @@ std::u32string printableCharactersOf(std::string_view text, std::size_t limit) {
 }  // namespace
 
 std::string LineEditor::slice(int from, int to) const {
-  std::string text;
-  for (int i = from; i < to; ++i) {
-    std::array<char, 6> bytes{};
-    text.append(bytes.data(), g_unichar_to_utf8(_text[i], bytes.data()));
-  }
-  return text;
+  return encodeUtf8(std::u32string_view(_text).substr(from, to - from));
 }
 
 void LineEditor::insert(std::string_view text) {

@@ -191,7 +191,7 @@ fill_registration() {
 
 ## Logging out and in
 
-log_out_button=(620 450)
+log_out_button=(620 498)
 login_name_field=(1000 334)
 
 log_out() {

@@ -158,9 +158,10 @@ void Dlg::showModal(bool fModal, bool fAnimate) {
   }
 
   PopUpManager::addPopUp(*this, fModal);
+  // The pop-up manager centres the dialog's origin box, but the panel reaches left of and above the origin.
+  const Point offCentre = Point{DisplayH::getWidth(), DisplayH::getHeight()} / 2 - bounds().center();
+  moveBy(std::round(offCentre.x), std::round(offCentre.y));
   if (_buttonClose) addChild(_buttonClose);
-  // The panel begins above the origin, so a tall one could crowd the top of the stage.
-  if (_imagePanel) moveBy(0, std::max(0.0, (DisplayH::getHeight() - heightMax) / 2 - bounds().y));
   NativeLayer::hideFor(*this);
   // Without a close button, Escape does nothing while it is on top.
   appState<Keyboard>().setDialogKeys(*this, nullptr, _buttonClose.get());

@@ -48,13 +48,21 @@ DlgOutOfCoins::DlgOutOfCoins(double coinMinBet)
 void DlgOutOfCoins::addButtons(double y) {
   // Each button stands in an unscaled holder, since an arrow is misplaced beside a scaled target.
   auto& bank = add<Container>();
-  bank.add<SpriteButtonBank>(*GameCurrent::assetmanUICurrent()).setScale(kScaleButton);
+  auto& buttonBank = bank.add<SpriteButtonBank>(*GameCurrent::assetmanUICurrent());
+  buttonBank.setScale(kScaleButton);
   bank.setPosition(dx(), y);
 
   auto& more = add<Container>();
-  more.addChild(DisplayH::makeButtonPrimary("Get More!", kScaleButton)).triggered.connect(*this, [] {
-    make<DlgBuyScreen>(*GameCurrent::assetmanUICurrent());
-  });
+  auto& buttonMore = more.addChild(DisplayH::makeButtonPrimary("Get More!", kScaleButton));
+  buttonMore.triggered.connect(*this, [] { make<DlgBuyScreen>(*GameCurrent::assetmanUICurrent()); });
+
+  // Where the panel is narrow for its scale band, both buttons shrink alike to keep a gap between them.
+  const double room = getWidthTrue() - 2 * dx() - px(kGap);
+  const double widths = bank.width() + more.width();
+  if (widths > room) {
+    buttonBank.setScale(kScaleButton * room / widths);
+    buttonMore.setScale(kScaleButton * room / widths);
+  }
   more.setPosition(getWidthTrue() - dx() - more.width(), y);
 
   after(kDelayArrow, [&bank, &more] {

@@ -89,7 +89,14 @@ void DlgFlash::addText(const std::string& st, double fontsize) {
   redrawBack();
 }
 
-void DlgFlash::addTitle(const std::string& st, double fontsize) {
+void DlgFlash::addTitle(const std::string& st, double fontsize, bool fWordWrap) {
+  if (fWordWrap) {
+    auto& label = addChild(buildLabel(st, Align::Left, fontsize, /*fWordWrap=*/true));
+    label.setBoxSize(widthLayout() - 2 * dxPad - kCloseWidth, label.height());
+    label.setX(dxPad);
+    redrawBack();
+    return;
+  }
   auto& window = add<Container>();
   const Rect box = window.addChild(buildLabel(st, Align::Left, fontsize)).bounds();
   window.setClipRect(box.grown(0, dxPad));  // cuts the line's end, but not its descenders

@@ -27,8 +27,8 @@ class DlgFlash : public Container {
                                                      double width = kButtonWidth);
 
   void addText(const std::string& st, double fontsize = kFontSize);
-  /// One line on the top edge.
-  void addTitle(const std::string& st, double fontsize = kFontSize);
+  /// One line on the top edge; or, wrapped, as many lines as it takes beside the close button's corner.
+  void addTitle(const std::string& st, double fontsize = kFontSize, bool fWordWrap = false);
   void addButtonOkay(const Lifetime& owner = {}, Callback onClick = {});
   void addButtonClose(const Lifetime& owner = {}, Callback onClick = {});
   /// Fits the panel round the content.

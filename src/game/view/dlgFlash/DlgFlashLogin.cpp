@@ -10,8 +10,8 @@ namespace purr::game {
 
 namespace {
 
-/// Small enough for the whole request to fit on the title's one line.
-constexpr double kPromptFontSize = 19;
+/// The size of a question in a native dialog: the request is too long for one legible line, so it wraps.
+constexpr double kPromptFontSize = 36;
 
 void resetPassword(const std::string& username) {
   App42H::resetPassword(username, appOwner(), [] {});
@@ -25,7 +25,8 @@ void askForUsername() {
     return;
   }
   const auto prompt = make<DlgFlashInput>();
-  prompt->addTitle("Enter the username you'd like to reset the password for: ", kPromptFontSize);
+  prompt->addTitle("Enter the username you'd like to reset the password for: ", kPromptFontSize,
+                   /*fWordWrap=*/true);
   TextInput& input = prompt->addInput("Username");
   prompt->addButtonOkay(appOwner(), [typed = refTo(input)] { resetPassword(typed->text()); });
   prompt->addToStage();

@@ -28,8 +28,7 @@ bool DlgFlashRegister::fValid() const {
 }
 
 void DlgFlashRegister::add() {
-  DlgFlashUserInput::add();
-  moveBy(0, px(kLowerThanLogin));
+  showBelowTop(px(kLowerThanLogin));
 }
 
 }  // namespace purr::game

@@ -66,11 +66,12 @@ void DlgFlashUserInput::setupSwf() {
   addedToStage.once(*this, [this] { _textUser->focus(); });
 }
 
-void DlgFlashUserInput::add() {
+void DlgFlashUserInput::showBelowTop(double dyFurther) {
   const Stage& stage = nativeStage();
-  DisplayH::scaleToSize(*this, DisplayH::getWidth() * kShareOfStageWidth, stage.stageHeight(),
+  const Point offset = px(kOffsetFromTopCenter) + Point{0, dyFurther};
+  DisplayH::scaleToSize(*this, DisplayH::getWidth() * kShareOfStageWidth, stage.stageHeight() - offset.y,
                         /*fScaleUp=*/true);
-  setPosition(Point{(stage.stageWidth() - width()) / 2, 0} + px(kOffsetFromTopCenter));
+  setPosition(Point{(stage.stageWidth() - width()) / 2, 0} + offset);
   NativeLayer::showModal(*this, _dimming);
   appState<Keyboard>().setDialogKeys(*this, &_form.button("buttonRegister"), &_form.button("buttonClose"));
 }

@@ -32,7 +32,9 @@ class DlgFlashUserInput : public Container {
   [[nodiscard]] virtual bool fValid() const;
   using Container::add;
   /// Shows the form.
-  virtual void add();
+  virtual void add() { showBelowTop(0); }
+  /// Shows the form `dyFurther` lower than the login form stands, shrunk so that it still ends on the stage.
+  void showBelowTop(double dyFurther);
 
   [[nodiscard]] DesignedFile& form() const { return _form; }
   [[nodiscard]] TextInput& textUser() const { return *_textUser; }

@@ -186,8 +186,15 @@ void SpritePriceSelector::showOutOfCoins() {
   const double scale = panel.scaleX();
   panel.centerPivot();
   panel.setPosition(center - Point{0, px(kPanelRaise)});
+  const Rect fitted = panel.bounds();
   panel.setScale(0);
   panel.animate(kPanelGrowTime, Transition::EaseOutBack).scale(scale).delay(kPanelDelay);
+  // The selector rests below the card area's middle, so a panel as high as that area would reach out of it.
+  // Its resting place is known by the time the panel grows.
+  panel.after(kPanelDelay, [this, &panel, fitted] {
+    const double top = fitted.y + _dyOrig;
+    panel.moveBy(0, std::max(_rectCard.y - top, std::min(0.0, _rectCard.bottom() - (top + fitted.height))));
+  });
 }
 
 }  // namespace purr::game

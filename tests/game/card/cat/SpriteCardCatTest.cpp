@@ -6,6 +6,7 @@
 #include "game/data/Settings.h"
 #include "game/helpers/GameLoader.h"
 #include "game/helpers/PromptMan.h"
+#include "platform/display/Button.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/CardTest.h"
 
@@ -193,6 +194,30 @@ TEST_F(SpriteCardCatTest, TheBackListsThePaysAndNamesOnlyTheCatsThatWereFound) {
   app().tapText("BACK");
   run(1s);
   scratch(0);
+}
+
+TEST_F(SpriteCardCatTest, InfoAndBackStayInsideTheWindowAtEverySize) {
+  // A portrait window gives the card the whole width; the others leave room beside it.
+  const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {799, 500}, {1800, 1000}, {2520, 1080}};
+  for (const auto& [wide, high] : sizes) {
+    width = wide;
+    height = high;
+    restart();
+    buyCard();
+    const Rect window{0, 0, static_cast<double>(wide), static_cast<double>(high)};
+    // Turned over and back again, the front's button stands where it stood.
+    const std::vector<std::string> labels = {"INFO", "BACK", "INFO"};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      const DisplayObject* button = &withText(labels[i]);
+      while (dynamic_cast<const Button*>(button) == nullptr) button = button->parent();
+      EXPECT_TRUE(button->stageBounds().liesWithin(window)) << wide << "x" << high << ": " << labels[i];
+      if (i + 1 == labels.size()) break;
+      app().tap(*button);
+      run(1s);
+    }
+    finishCard();
+    collect();
+  }
 }
 
 TEST_F(SpriteCardCatTest, ABackgroundAndItsMusicLoadOnlyWhenThePriceChangesTheScene) {

@@ -3,6 +3,8 @@
 #include "game/view/dlg/DlgBankCollect.h"
 #include "game/view/dlg/DlgBuyScreen.h"
 #include "game/view/dlg/DlgOutOfCoins.h"
+#include "game/view/hud/SpriteUI.h"
+#include "platform/display/Button.h"
 #include "support/game/HudTest.h"
 
 namespace purr::test {
@@ -56,6 +58,29 @@ TEST_F(OutOfCoinsTest, OtherwiseTheStoreIs) {
   awaitText("Thanks!");
   app().tapText("OKAY");
   expectBackInTheGame();
+}
+
+TEST_F(OutOfCoinsTest, ItsButtonsStandApartInsideTheCardAreaAtEverySize) {
+  // Both ends of each scale band, and the shapes that players' windows take.
+  const std::vector<std::pair<int, int>> sizes = {{799, 500},   {800, 500},   {1024, 768}, {1799, 1000},
+                                                  {1800, 1000}, {2520, 1080}, {720, 1280}, {640, 400}};
+  constexpr double kClearGap = 0.02;
+  backend.setCoins(0);
+  for (const auto& [wide, high] : sizes) {
+    width = wide;
+    height = high;
+    restart();
+    auto& panel = await<DlgOutOfCoins>();
+    run(2s);
+    const Rect bank = get<SpriteButtonBank>(&panel).stageBounds();
+    const DisplayObject* more = &withText("GET MORE!", &panel);
+    while (dynamic_cast<const Button*>(more) == nullptr) more = more->parent();
+    const Rect getMore = more->stageBounds();
+    const Rect area = panel.stageBounds();
+    EXPECT_GT(getMore.x - bank.right(), kClearGap * area.width) << wide << "x" << high << ": no clear gap";
+    EXPECT_TRUE(bank.united(getMore).liesWithin(area)) << wide << "x" << high;
+    EXPECT_TRUE(area.liesWithin(get<SpriteUI>().getRectCard().grown(1, 1))) << wide << "x" << high;
+  }
 }
 
 }  // namespace

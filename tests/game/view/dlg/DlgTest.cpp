@@ -46,6 +46,18 @@ TEST_F(DlgTest, RowsStackAndALongDialogShrinksOntoTheStage) {
   EXPECT_NEAR(dlg->bounds().center().y, height / 2.0, 5);
 }
 
+TEST_F(DlgTest, ADialogIsCentredByItsPanel) {
+  for (const auto& [wide, high] : {std::pair{1920, 1080}, std::pair{800, 500}, std::pair{720, 1280}}) {
+    width = wide;
+    height = high;
+    startWidgets();
+    const auto dlg = make<DlgLabel>("Centred");
+    const Point centre = dlg->children().front()->stageBounds().center();
+    EXPECT_NEAR(centre.x, wide / 2.0, 1) << wide << "x" << high;
+    EXPECT_NEAR(centre.y, high / 2.0, 1) << wide << "x" << high;
+  }
+}
+
 TEST_F(DlgTest, AnEarlierCloseCancelsTheAutomaticOne) {
   startWidgets();
   for (const bool pressOkay : {true, false}) {

@@ -7,6 +7,7 @@
 #include "game/view/dlgFlash/DlgFlashRegister.h"
 #include "game/view/dlgFlash/DlgFlashYesNo.h"
 #include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
 #include "support/game/GameTest.h"
 
 namespace purr::game {
@@ -57,6 +58,20 @@ TEST_F(DlgFlashTest, ALongMessageShrinksToTheStagesHeight) {
   const auto tall = make<DlgFlashOkay>(std::string(400, 'w'));
   EXPECT_NEAR(tall->height(), height, 0.01);
   EXPECT_LT(tall->width(), width / 2.0);
+}
+
+TEST_F(DlgFlashTest, BothFormsEndOnAWideAndLowStage) {
+  width = 2520;
+  height = 1080;
+  startWidgets();
+  openLogin();
+  openRegistration();
+  run(1s);
+  for (const DisplayObject* form : {static_cast<DisplayObject*>(&get<DlgFlashLogin>()),
+                                    static_cast<DisplayObject*>(&get<DlgFlashRegister>())}) {
+    EXPECT_LE(form->stageBounds().bottom(), height + 0.01) << describe(form);
+    EXPECT_GT(form->stageBounds().y, 0) << describe(form);
+  }
 }
 
 TEST_F(DlgFlashTest, AGpuDialogOverAFormTakesTouchesAndThenGivesTheFormBack) {
@@ -167,6 +182,19 @@ TEST_F(DlgFlashTest, TheResetLinkSwapsTheFormForAPrompt) {
   app().tapNamed("Okay");
   await<DlgFlashOkay>();
   EXPECT_EQ(backend.addresses().size(), 1U);
+}
+
+TEST_F(DlgFlashTest, ThePromptsTitleIsLegibleOnTheSmallestStageAndShowsWhole) {
+  constexpr double kLegiblePixels = 16;
+  openLogin();
+  await<DlgFlashLogin>();
+  app().tapNamed("reset_pass");
+  const auto& title =
+      dynamic_cast<const TextField&>(withText("Enter the username you'd like to reset the password for: "));
+  const Rect shown = title.stageBounds();
+  EXPECT_GE(title.format().size * shown.width / title.localBounds().width, kLegiblePixels);
+  EXPECT_LE(title.textBounds().width, title.localBounds().width);
+  EXPECT_LE(shown.right(), named("X").stageBounds().x) << "under the close button";
 }
 
 TEST_F(DlgFlashTest, AFormThatCannotBeUsedSaysSoAndFreesTheScreen) {

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "TestPaths.h"
+#include "platform/display/BitmapFont.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/storage/PrivateFiles.h"
+#include "support/app/TestApp.h"
+
+namespace purr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Names in the scripts that the forms take, from Latin with accents to scripts that no game font holds.
+const std::vector<std::string> kNames = {"Котофей Иванович", "Αλέξανδρος", "Łukasz Żółć", "Nguyễn Thị Ánh",
+                                         "Ğülşen",           "李小龍",     "محمد",        "Tom 🐱"};
+
+/// Each character of UTF-8 text on its own.
+std::vector<std::string> charactersOf(std::string_view text) {
+  std::vector<std::string> characters;
+  for (const char byte : text) {
+    constexpr unsigned kContinuation = 0x80;
+    constexpr unsigned kTopBits = 0xC0;
+    if ((static_cast<unsigned char>(byte) & kTopBits) != kContinuation) characters.emplace_back();
+    characters.back() += byte;
+  }
+  return characters;
+}
+
+bool samePixels(const Bitmap& a, const Bitmap& b) {
+  return a.width() == b.width() && a.height() == b.height() &&
+         std::memcmp(a.rgba(), b.rgba(), std::size_t{4} * a.width() * a.height()) == 0;
+}
+
+/// The game's own font as built for one scale.
+class BitmapFontTest : public testing::TestWithParam<const char*> {
+ protected:
+  BitmapFontTest() {
+    const fs::path folder = fs::path(kAssetDir) / GetParam() / "card/cat/font";
+    const auto page = Texture::fromBitmap(Bitmap::decode(readPrivateFile(folder / "huggable.png").value()));
+    BitmapFont::install("huggable",
+                        std::make_shared<BitmapFont>(page, readPrivateFile(folder / "huggable.fnt").value()));
+  }
+
+  TestApp app{{.width = 240, .height = 120}};
+};
+
+TEST_P(BitmapFontTest, NoCharacterOfANameIsDrawnAsTheMissingMarkOrAsNothing) {
+  constexpr double kSize = 96;
+  TextField& field =
+      gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = kSize, .color = kWhite});
+  field.setAutoSize(AutoSize::Both);
+  const auto picture = [&](const std::string& text) {
+    field.setText(text);
+    return app.capture();
+  };
+  const Bitmap mark = picture("?");
+  const Bitmap nothing = picture("");
+  for (const std::string& name : kNames) {
+    for (const std::string& character : charactersOf(name)) {
+      if (character == " ") continue;
+      const Bitmap shown = picture(character);
+      EXPECT_FALSE(samePixels(shown, mark)) << name << ": " << character << " is drawn as \"?\"";
+      EXPECT_FALSE(samePixels(shown, nothing)) << name << ": " << character << " is not drawn";
+    }
+  }
+  EXPECT_FALSE(app.logged("No installed font draws"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScale, BitmapFontTest, testing::Values("assets1", "assets2", "assets4"));
+
+}  // namespace
+}  // namespace purr::test

@@ -1,0 +1,183 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "game/scratch/ScratchImage.h"
+#include "game/view/SpriteBigWin.h"
+#include "game/view/SpriteButtonBank.h"
+#include "game/view/dlg/DlgBuyScreen.h"
+#include "game/view/dlg/DlgLeaderboard.h"
+#include "game/view/dlg/DlgLevelup.h"
+#include "game/view/dlg/DlgOutOfCoins.h"
+#include "game/view/dlg/DlgSettings.h"
+#include "game/view/dlgFlash/DlgFlashInput.h"
+#include "game/view/dlgFlash/DlgFlashUserInput.h"
+#include "game/view/hud/SpriteUI.h"
+#include "game/view/list/ListLeader.h"
+#include "platform/native/DesignedFile.h"
+#include "platform/storage/KeyValueStore.h"
+#include "support/game/HudTest.h"
+
+namespace purr::test {
+namespace {
+
+using namespace game;
+using server::Cat;
+namespace fs = std::filesystem;
+
+using Size = std::pair<int, int>;
+
+/// Plays through every screen at one window size, and keeps a picture of each in $PURRVANA_SCREENS/WxH.
+class EveryScreen : public HudTest, public testing::WithParamInterface<Size> {
+ protected:
+  EveryScreen() {
+    std::tie(width, height) = GetParam();
+    const char* root = std::getenv("PURRVANA_SCREENS");
+    folder = fs::path(root ? root : "screens") / fmt::format("{}x{}", width, height);
+    fs::create_directories(folder);
+  }
+
+  /// Taps the text, lets what it opens settle, and keeps a picture of it.
+  void tapAndShoot(std::string_view text, const std::string& picture, Seconds settle = 1s) {
+    app().tapText(text);
+    run(settle);
+    shoot(picture);
+  }
+
+  void shoot(const std::string& name) { app().savePng(folder / (name + ".png")); }
+
+  /// From the start screen's buttons, logs in as a registered player with that name and shows the plate.
+  void shootNamePlate(const std::string& name, const std::string& picture) {
+    backend.addUser(name, "secret1");
+    app().tapNamed("buttonLogin");
+    submitForm(name, "secret1");
+    await<SpriteUI>();
+    run(4s);
+    shoot(picture);
+  }
+
+  void logOut() {
+    app().tapNamed("settings");
+    app().tapText("LOG OUT");
+    awaitStartButtons();
+  }
+
+  void awaitStartButtons() {
+    await("the start screen's buttons", [] { return findNamed("buttonLogin") != nullptr; });
+    run(3s);
+  }
+
+  fs::path folder;
+};
+
+TEST_P(EveryScreen, IsPictured) {
+  // A device that may create no more guests stays on the start screen.
+  startBare();
+  KeyValueStore store("usr");
+  store.set("cGuestCreated", 20);
+  store.flush();
+  launch();
+  awaitStartButtons();
+  shoot("start");
+
+  app().tapNamed("buttonRegister");
+  await<DlgFlashUserInput>();
+  run(1s);
+  shoot("register");
+  get<DlgFlashUserInput>().close();
+  app().tapNamed("buttonLogin");
+  app().tap(get<DesignedFile>(&await<DlgFlashUserInput>()).button("reset_pass"));
+  await<DlgFlashInput>();
+  run(1s);
+  shoot("reset-password");
+  get<DlgFlashInput>().dispose();
+
+  shootNamePlate("котофей иванович", "name-cyrillic");
+  shoot("bet");
+  backend.setLevel(1, 0.99);
+  backend.deal({Cat::Tabby, Cat::Black, Cat::Siamese});
+  buyCard();
+  run(1s);
+  shoot("card");
+  tapAndShoot("INFO", "card-back", 2s);
+  app().tapText("BACK");
+  run(2s);
+  finishCard();
+  collect();
+  await<DlgLevelup>();
+  run(1s);
+  shoot("levelup");
+  scratch(get<ScratchImage>(&get<DlgLevelup>()));
+  awaitGone<DlgLevelup>();
+  run(2s);
+
+  app().tapNamed("plus");
+  await<DlgBuyScreen>();
+  run(1s);
+  shoot("store-coins");
+  tapAndShoot("FREE COINS!", "store-free");
+  tapAndShoot("UPGRADES", "store-upgrades");
+  get<DlgBuyScreen>().close();
+  run(1s);
+
+  app().tapNamed("settings");
+  await<DlgSettings>();
+  run(1s);
+  shoot("settings");
+  get<DlgSettings>().close();
+  run(1s);
+
+  app().tap(get<SpriteButtonBank>());
+  await<Dlg>();
+  run(1s);
+  shoot("bank");
+  get<Dlg>().close();
+  run(1s);
+
+  backend.deal({Cat::Golden});
+  buyCard();
+  finishCard();
+  collect();
+  await<SpriteBigWin>();
+  run(3s);
+  shoot("bigwin");
+  awaitGone<SpriteBigWin>();
+
+  // Nothing in the game opens the leaderboard, but its rows show names from everywhere.
+  const std::vector<std::string> names = {
+      "котофей иванович", "αλέξανδρος", "李小龍", "محمد علي", "tom 🐱", "bartholomew whiskerton-fluffpaws",
+      "nguyễn thị ánh"};
+  for (std::size_t i = 0; i < names.size(); ++i) backend.setScore(names[i], 90'000 - 10'000 * i);
+  make<DlgLeaderboard>();
+  run(2s);
+  shoot("leaderboard");
+  const Rect list = get<ListLeader>().stageBounds();
+  app().drag({list.center().x, list.bottom() - 5}, {list.center().x, list.y}, 1s);
+  run(2s);
+  shoot("leaderboard-further");
+  get<DlgLeaderboard>().close();
+  run(1s);
+
+  backend.setCoins(0);
+  restart();
+  await<DlgOutOfCoins>();
+  run(3s);
+  shoot("out-of-coins");
+
+  logOut();
+  shootNamePlate("αλέξανδρος", "name-greek");
+  logOut();
+  shootNamePlate("bartholomew whiskerton-fluffpaws", "name-32-characters");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,
+                         testing::Values(Size{799, 500}, Size{800, 500}, Size{1024, 768}, Size{1799, 1000},
+                                         Size{1800, 1000}, Size{2520, 1080}, Size{720, 1280}, Size{640, 400}),
+                         [](const auto& size) {
+                           return fmt::format("w{}h{}", size.param.first, size.param.second);
+                         });
+
+}  // namespace
+}  // namespace purr::test
