@@ -44,7 +44,10 @@ Database::Database(const std::filesystem::path& file) {
     useWriteAheadLog(*_sql);
     transact([this] { _sql->exec(kSchema); });
   } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("Cannot open the database {}: {}", file.string(), error.what()));
+    throw std::runtime_error(fmt::format(
+        "Cannot open the database {}: {}. It is left as it was: free some space if the disk is full, or put "
+        "back a copy of it, or move it away to start with a new one",
+        file.string(), error.what()));
   }
 }
 
