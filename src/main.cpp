@@ -34,7 +34,8 @@ std::unique_ptr<server::LocalHost> startOwnBackend(const fs::path& dataDirectory
   const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
   // The loaders would only tell the player to check a connection that plays no part here.
   if (build::kAssetUrl.empty() && !fs::is_directory(assets)) {
-    throw std::runtime_error(fmt::format("There is no asset folder {}: install the game again", assets.string()));
+    throw std::runtime_error(
+        fmt::format("There is no asset folder {}: install the game again", assets.string()));
   }
   return std::make_unique<server::LocalHost>(std::move(config),
                                              server::LocalHost::Options{.assetDirectory = assets});

@@ -47,8 +47,9 @@ Database::Database(const std::filesystem::path& file) {
     transact([this] { _sql->exec(kSchema); });
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format(
-        "Cannot open the database {}: {}. It is left as it was. Free some space if the disk is full, and make "
-        "sure that you may write to it; if it is damaged, put back a copy of it, or move it away to start anew",
+        "Cannot open the database {}: {}. It is left as it was. Free some space if the disk is full, and "
+        "make sure that you may write to it; if it is damaged, put back a copy of it, or move it away to "
+        "start anew",
         file.string(), error.what()));
   }
 }
