@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
     purr::play(commandLine, started);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", purr::kProgram, error.what());
+    // Not fmt::print, which throws when even this cannot be written, as on a full disk.
+    std::fputs(fmt::format("{}: {}\n", purr::kProgram, error.what()).c_str(), stderr);
     // A player who started the game from a menu sees no terminal.
     purr::showFatalError(fmt::format("{} {}", purr::kTitle, started ? "has stopped" : "cannot start"),
                          error.what());

@@ -55,3 +55,9 @@ for damage in noise cut_short read_only unreadable; do
   expect_same "what is stored ($damage)" "$(checksums)" "$before"
   mv "$work/backend.sqlite" "$database"
 done
+
+# A full disk, as far as the game can tell: no file may grow. SQLite may leave its empty side files.
+before=$(sha256sum <"$database")
+on_full_disk=(bash -c 'trap "" XFSZ; (ulimit -f 0; exec "$0") 2>&1 | cat; exit "${PIPESTATUS[0]}"')
+expect_refusal 1 "Cannot open the database $database" "${on_full_disk[@]}" "$program"
+expect_same "the database on a full disk" "$(sha256sum <"$database")" "$before"
