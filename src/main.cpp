@@ -11,6 +11,7 @@
 #include "platform/runtime/Allocator.h"
 #include "platform/runtime/App.h"
 #include "platform/runtime/CommandLine.h"
+#include "platform/runtime/FatalError.h"
 #include "platform/runtime/MainLoop.h"
 #include "platform/runtime/Window.h"
 #include "platform/storage/DataFolderLock.h"
@@ -33,7 +34,8 @@ std::unique_ptr<server::LocalHost> startOwnBackend(const fs::path& dataDirectory
   const fs::path assets = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
   // The loaders would only tell the player to check a connection that plays no part here.
   if (build::kAssetUrl.empty() && !fs::is_directory(assets)) {
-    throw std::runtime_error(fmt::format("There is no asset folder {}", assets.string()));
+    throw std::runtime_error(
+        fmt::format("There is no asset folder {}: install the game again", assets.string()));
   }
   return std::make_unique<server::LocalHost>(std::move(config),
                                              server::LocalHost::Options{.assetDirectory = assets});
@@ -67,7 +69,8 @@ App::Setup setupFor(const Window& window) {
   return setup;
 }
 
-void play(const CommandLine& commandLine) {
+/// Sets `started` once the game is up, so that an error after that is not called one of starting.
+void play(const CommandLine& commandLine, bool& started) {
   tuneAllocator();
   Directories directories = Directories::fromEnvironment(kProgram);
   const DataFolderLock lock(directories.data);
@@ -84,6 +87,7 @@ void play(const CommandLine& commandLine) {
   app.provide<Directories>(directories);
   app.provide<CredentialStore>(credentials);
   app.dispatch(game::MainUITester::start);
+  started = true;
   MainLoop(window, app).run();
 }
 
@@ -94,11 +98,16 @@ int main(int argc, char** argv) {
   const auto commandLine =
       purr::CommandLine::parse({argv, argv + argc}, purr::kProgram, purr::build::kVersion);
   if (commandLine.reply) return commandLine.reply->print();
+  bool started = false;
   try {
-    purr::play(commandLine);
+    purr::play(commandLine, started);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", purr::kProgram, error.what());
+    // Not fmt::print, which throws when even this cannot be written, as on a full disk.
+    std::fputs(fmt::format("{}: {}\n", purr::kProgram, error.what()).c_str(), stderr);
+    // A player who started the game from a menu sees no terminal.
+    purr::showFatalError(fmt::format("{} {}", purr::kTitle, started ? "has stopped" : "cannot start"),
+                         error.what());
     return EXIT_FAILURE;
   }
 }

@@ -3,6 +3,7 @@
 #include "game/CoreMobileH.h"
 #include "game/GuestFile.h"
 #include "game/data/GameCurrent.h"
+#include "game/data/Usr.h"
 #include "game/helpers/Dispatcher.h"
 #include "game/helpers/GameLoader.h"
 #include "game/helpers/InGame.h"
@@ -71,7 +72,14 @@ void Game::onLogIn() {
 
 void Game::onLogOut() {
   leaveGame();
-  startScreen().showButtons();
+  // Only a failure leaves an account stored: a guest, who has no password to type, so it comes back as it
+  // would at a start.
+  if (Usr::inst().fCreated()) {
+    Startup::resume(
+        *_chain, [this] { startScreen().showButtons(); }, [this](const auto& card) { showGame(card); });
+  } else {
+    startScreen().showButtons();
+  }
 }
 
 void Game::leaveGame() {
@@ -82,7 +90,10 @@ void Game::leaveGame() {
 
 void Game::showGame(const std::shared_ptr<const iCard>& card) {
   _spriteGame = add<SpriteGame>(startScreen(), _kcard, card);
-  _spriteGame->ready.once(*this, [] { InGame::set(true); });
+  _spriteGame->ready.once(*this, [] {
+    InGame::set(true);
+    Startup::reached();
+  });
 }
 
 SpriteMain& Game::startScreen() {

@@ -42,10 +42,16 @@ Database::Database(const std::filesystem::path& file) {
     _sql = std::make_unique<SQLite::Database>(file.empty() ? std::string(":memory:") : file.string(),
                                               SQLite::OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
                                               static_cast<int>(kBusyTimeout.count()));
+    // SQLite falls back on reading alone, and every call would fail later.
+    if (sqlite3_db_readonly(_sql->getHandle(), "main") == 1) throw std::runtime_error("it cannot be written");
     useWriteAheadLog(*_sql);
     transact([this] { _sql->exec(kSchema); });
   } catch (const std::exception& error) {
-    throw std::runtime_error(fmt::format("Cannot open the database {}: {}", file.string(), error.what()));
+    throw std::runtime_error(fmt::format(
+        "Cannot open the database {}: {}. It is left as it was. Free some space if the disk is full, and "
+        "make sure that you may write to it; if it is damaged, put back a copy of it, or move it away to "
+        "start anew",
+        file.string(), error.what()));
   }
 }
 

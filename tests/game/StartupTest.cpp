@@ -15,6 +15,7 @@
 #include "game/view/SpriteProgBar.h"
 #include "game/view/dlg/DlgLabel.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/PrivateFiles.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/GameTest.h"
 #include "support/game/JsonText.h"
@@ -58,15 +59,26 @@ class StartingUp : public GameTest {
     EXPECT_EQ(findAll<SpriteGame>().size(), 1U);
   }
 
-  /// Has a guest logged out by one lost request, and gives the guest's name.
+  /// Has a guest logged out by one lost request, whose login again is lost too, and gives the guest's name.
   std::string loseGuestSession() {
     enterGame();
     backend.next(BankUpgrade).dropRequest();
+    backend.next(Authenticate).dropRequest();
     SreqBankUpgrade().send(appOwner(), {});
     expectButtons();
     dismiss(Rule::kDropped);
+    dismiss(Rule::kDropped);
     return Usr::inst().username.value();
   }
+
+  /// Fails one request of the game in play, and runs until the logout that follows.
+  void failInPlay() {
+    backend.next(BankUpgrade).dropRequest();
+    SreqBankUpgrade().send(appOwner(), {});
+    await("the logout", [] { return !InGame::fNow(); });
+  }
+
+  [[nodiscard]] std::filesystem::path usrFile() const { return home->path() / "data/usr.json"; }
 
   void storeGuestCount(int count) {
     startBare();
@@ -128,7 +140,7 @@ TEST_F(StartingUp, RegisteringMakesANewAccountThatReplacesTheGuest) {
 
 TEST_F(StartingUp, AGuestLoggedOutByAFailureComesBackAtTheNextStart) {
   const std::string guest = loseGuestSession();
-  EXPECT_EQ(backend.count(Authenticate), 0);
+  EXPECT_EQ(backend.count(Authenticate), 1);
 
   backend.next(Authenticate).dropRequest();
   relaunch();
@@ -140,6 +152,93 @@ TEST_F(StartingUp, AGuestLoggedOutByAFailureComesBackAtTheNextStart) {
   enterGame();
   EXPECT_THAT(backend.messages(), ElementsAre(Authenticate, GameInfo, EnterGame));
   EXPECT_EQ(Usr::inst().username, guest);
+}
+
+TEST_F(StartingUp, AGuestLoggedOutByAFailureLogsInAgainAsAStartWould) {
+  enterGame();
+  const auto guest = Usr::inst().username;
+  backend.setCoins(4321);
+  backend.clearLog();
+  failInPlay();
+  enterGame();
+  EXPECT_THAT(backend.messages(), ElementsAre(BankUpgrade, Logout, Authenticate, GameInfo, EnterGame));
+  EXPECT_EQ(Usr::inst().username, guest);
+  EXPECT_EQ(Coin::inst().value(), 4321);
+  dismiss(Rule::kDropped);
+
+  // Once for each failure: the game was reached, so the next one has its own try.
+  backend.clearLog();
+  failInPlay();
+  enterGame();
+  EXPECT_EQ(backend.count(Authenticate), 1);
+
+  backend.expireSessions();
+  relaunch();
+  enterGame();
+  dismiss("Session Id not valid.  Try logging in again.");
+  EXPECT_THAT(backend.messages(), ElementsAre(UserData, Logout, Authenticate, GameInfo, EnterGame));
+  EXPECT_EQ(Usr::inst().username, guest);
+}
+
+TEST_F(StartingUp, AGuestTriesOnceForEachFailureWhateverTheServerDoes) {
+  const struct {
+    const char* what;
+    std::function<void(LocalBackend&)> failing;
+    bool fGuestKept;
+  } cases[] = {
+      {"down", [](LocalBackend& server) { server.every(Authenticate).dropRequest(); }, true},
+      {"refusing", [](LocalBackend& server) { server.every(Authenticate).refuse("Password did not match"); },
+       false},
+      {"failing after the login", [](LocalBackend& server) { server.every(GameInfo).dropRequest(); }, true},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    restart();
+    each.failing(backend);
+    backend.clearLog();
+    failInPlay();
+    run(60s);
+    EXPECT_EQ(backend.count(Authenticate), 1);
+    EXPECT_LE(backend.count(Logout), 2);
+    EXPECT_TRUE(findNamed("buttonLogin"));
+    EXPECT_FALSE(InGame::fNow());
+    EXPECT_EQ(Usr::inst().fCreated(), each.fGuestKept);
+    backend.clearRules();
+  }
+}
+
+TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {
+  enterGame();
+  const auto first = Usr::inst().username;
+  const auto password = Usr::inst().getPasswordGuest();
+  backend.setCoins(4321);
+
+  const std::string noise = "\x93\xff{\"username\":\x01\xfe";
+  for (const auto& damage : {std::function([](std::string& text) { text.resize(text.size() / 2); }),
+                             std::function([&noise](std::string& text) { text = noise; })}) {
+    kill();
+    std::string text = readPrivateFile(usrFile()).value();
+    damage(text);
+    replacePrivateFile(usrFile(), text);
+    backend.clearLog();
+    restart();
+    EXPECT_THAT(backend.messages(), ElementsAre(Authenticate, GameInfo, EnterGame));
+    EXPECT_EQ(Usr::inst().username, first);
+    EXPECT_EQ(Coin::inst().value(), 4321);
+  }
+
+  // Given up, the guest stays lost; the next does not take its place in the credentials.
+  SreqLogOut().send(appOwner(), {});
+  expectButtons();
+  relaunch();
+  enterGame();
+  const auto second = Usr::inst().username;
+  EXPECT_NE(second, first);
+  std::filesystem::remove(usrFile());
+  restart();
+  EXPECT_EQ(Usr::inst().username, second);
+  Usr::inst().fromResponse(Json::object({{"username", first}, {"fGuest", true}}));
+  EXPECT_EQ(Usr::inst().getPasswordGuest(), password);
 }
 
 TEST_F(StartingUp, AGuestWhomTheServerRefusesIsForgotten) {
@@ -162,16 +261,16 @@ TEST_F(StartingUp, AnAccountAnswerThatNamesNobodyIsAFailureAndSparesTheGuest) {
   backend.addUser("tom", "whiskers");
   SreqAuthenticate("tom", "whiskers", true).send(appOwner(), {});
   dismiss("The server's answer was incomplete.");
-  expectButtons();
+  enterGame();
+  EXPECT_EQ(Usr::inst().username, guest);
 
-  // First the silent login, then the resumed session.
-  for (const Message msg : {Authenticate, UserData}) {
-    nameless(msg);
-    launch();
-    expectButtons();
-    restart();
-    EXPECT_EQ(Usr::inst().username, guest);
-  }
+  // The resumed session, then the login again that follows its failure.
+  nameless(UserData);
+  nameless(Authenticate);
+  launch();
+  expectButtons();
+  restart();
+  EXPECT_EQ(Usr::inst().username, guest);
 }
 
 TEST_F(StartingUp, ARegisteredPlayerWhoseSessionEndedLogsInByHand) {
@@ -245,10 +344,15 @@ TEST_F(StartingUp, AFailureShownOnTheGpuStageOutlastsTheLogoutItCauses) {
   run(2s);
   backend.next(BankUpgrade).refuse("No.");
   SreqBankUpgrade().send(appOwner(), {});
-  expectButtons();
+  // The guest is logged in again beneath it.
+  await("the next game screen", [this] { return backend.count(EnterGame) == 2; });
+  enterGame();
+  EXPECT_EQ(backend.count(Logout), 1);
   EXPECT_TRUE(shows("No.  Try logging in again.", &get<DlgLabel>()));
   app().tapText("OKAY");
-  logInAsTom();
+  run(2s);
+  EXPECT_FALSE(find<DlgLabel>());
+  EXPECT_TRUE(InGame::fNow());
 }
 
 TEST_F(StartingUp, TheHudComesUpWhateverTheAnswersHold) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "game/messaging/SreqLogOut.h"
+#include "game/view/SpriteMain.h"
 #include "journeys/Journey.h"
 #include "platform/core/Log.h"
 
@@ -80,7 +81,8 @@ TEST_P(BrokenJourney, ALogoutMayComeAtAnyStep) {
     world.wait(0.4s * (point % 5));
     world.app().app().dispatch([] { SreqLogOut(LogOutBy::Failure).send(appOwner(), {}); });
     world.wait(0.2s);
-    if (!StageSearch::findNamed("buttonLogin")) complain("The logout did not lead to the start screen");
+    // Where a guest was stored, it is logged in again from there.
+    if (!StageSearch::find<SpriteMain>()) complain("The logout did not lead to the start screen");
     journey.recover();
     return true;
   });

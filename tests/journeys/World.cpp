@@ -100,12 +100,10 @@ void World::checkGuestIsStored() {
 
 void World::checkGuestComesBack() {
   const auto guest = _guest;
-  // The first start may find its session ended, and log out.
-  for (int starts = 0; starts < 2; ++starts) {
-    start();
-    while (!InGame::fNow() && TestApp::now() < kTimeToStart) wait(0.5s);
-    if (InGame::fNow() && Usr::inst().username == guest) return tally.count("guests seen back");
-  }
+  // A start that finds the session ended logs the guest in again.
+  start();
+  while (!InGame::fNow() && TestApp::now() < kTimeToStart) wait(0.5s);
+  if (InGame::fNow() && Usr::inst().username == guest) return tally.count("guests seen back");
   complain(fmt::format("The account of {} is lost", guest.value_or("")));
 }
 

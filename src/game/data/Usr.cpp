@@ -12,7 +12,22 @@
 namespace purr::game {
 namespace {
 
-constexpr const char* kItemPasswordGuest = "passwordGuest";
+/// The name of the guest last stored, which outlives a lost store.
+constexpr const char* kItemGuest = "usernameGuest";
+/// Where the one guest password of a device was kept before each guest had its own.
+constexpr const char* kItemPasswordGuestOfOld = "passwordGuest";
+
+/// Each guest's password has an item of its own, so that one guest's never takes the place of another's.
+/// The name is written in hex, which every store takes as an item's name.
+std::string itemPasswordOf(const std::string& username) {
+  std::string item = "passwordGuest.";
+  for (const unsigned char letter : username) item += fmt::format("{:02x}", letter);
+  return item;
+}
+
+CredentialStore& credentials() {
+  return service<CredentialStore>();
+}
 
 struct UsrStore : KeyValueStore {
   UsrStore() : KeyValueStore("usr") {}
@@ -31,13 +46,11 @@ Usr& Usr::inst() {
 }
 
 void Usr::fromResponse(const Json& response, bool fSkipSessionId) {
-  const bool fSameGuest = fStoredGuest() && store().get("username") == response["username"];
   load(fSkipSessionId ? Json(response).erase("sessionID") : response);
   if (response.has("fStarterBought")) fStarterBought = true;
   _passwordGuest = response["passwordGuest"].text();
   // The server need not repeat a guest's password, and nobody else knows it.
-  if (!_passwordGuest && fGuest && fSameGuest)
-    _passwordGuest = service<CredentialStore>().get(kItemPasswordGuest);
+  if (!_passwordGuest && fGuest && username) _passwordGuest = credentials().get(itemPasswordOf(*username));
   save();
 }
 
@@ -50,9 +63,16 @@ Usr& Usr::fromSave() {
   for (const std::string& id : rgkcard.keys()) {
     if (const Kcard* kcard = Kcard::fromJson(id)) addDocIdGame(*kcard, rgkcard[id].text());
   }
-  if (fGuest) _passwordGuest = service<CredentialStore>().get(kItemPasswordGuest);
+  if (fGuest) _passwordGuest = storedPasswordGuest();
   save();
   return *this;
+}
+
+Usr::Text Usr::storedPasswordGuest() const {
+  if (!username) return std::nullopt;
+  if (Text password = credentials().get(itemPasswordOf(*username))) return password;
+  // Stored by an older build, which kept the password of the guest in the store and of no other.
+  return credentials().get(kItemGuest) ? std::nullopt : credentials().get(kItemPasswordGuestOfOld);
 }
 
 void Usr::load(const Json& account) {
@@ -68,7 +88,12 @@ void Usr::load(const Json& account) {
 
 void Usr::save() {
   // The password goes first, so that a stored guest is never without it.
-  if (fGuest) service<CredentialStore>().set(kItemPasswordGuest, _passwordGuest);
+  if (fGuest && username) {
+    credentials().set(itemPasswordOf(*username), _passwordGuest);
+    credentials().set(kItemGuest, username);
+  } else if (!fGuest) {
+    credentials().set(kItemGuest, std::nullopt);
+  }
 
   Json rgkcard = Json::object();
   for (const auto& [id, docIdGame] : _mpkcard_docId) rgkcard.set(std::to_string(id), docIdGame);
@@ -88,6 +113,8 @@ void Usr::clear(bool fFlush) {
   fGuest = true;
   clearDocIdGame();
   if (!fFlush) return;
+  // The guest is given up, so a lost store no longer brings it back either.
+  credentials().set(kItemGuest, std::nullopt);
   store().remove("username");
   store().flush();
 }
@@ -95,7 +122,19 @@ void Usr::clear(bool fFlush) {
 void Usr::clearKeepingGuest() {
   if (!fStoredGuest()) return clear();
   clear(false);
+  // Else the next load would take the ended session up again.
+  _sessionId = std::nullopt;
   store().set("sessionID", Json());
+  store().flush();
+}
+
+void Usr::restoreGuest() {
+  if (!store().empty()) return;
+  const Text name = credentials().get(kItemGuest);
+  if (!name || !credentials().get(itemPasswordOf(*name))) return;
+  trace("The stored account was lost; the guest {} is kept", *name);
+  store().set("username", name);
+  store().set("fGuest", true);
   store().flush();
 }
 

@@ -25,8 +25,12 @@ class Usr {
   void save();
   /// Forgets all but the user name and the session id; with `fFlush` the store then holds no account.
   void clear(bool fFlush = true);
-  /// Like `clear`, but a stored guest, who knows no password, stays stored for the next start to log in.
+  /// Like `clear`, but a stored guest, who knows no password, stays stored, without its session, for the
+  /// start screen to log in.
   void clearKeepingGuest();
+  /// When the store holds nothing, not even what a logout leaves, yet the guest last stored on this device
+  /// kept its password, stores that guest again, so that a lost store does not lose the guest.
+  void restoreGuest();
 
   /// Whether the store holds an account.
   [[nodiscard]] bool fCreated() const;
@@ -56,6 +60,7 @@ class Usr {
  private:
   void load(const Json& account);
   [[nodiscard]] bool fStoredGuest() const;
+  [[nodiscard]] Text storedPasswordGuest() const;
 
   Text _sessionId;
   Text _passwordGuest;

@@ -1,5 +1,7 @@
 #include "game/helpers/Startup.h"
 
+#include <utility>
+
 #include "game/data/Settings.h"
 #include "game/data/Usr.h"
 #include "game/helpers/DebugMode.h"
@@ -11,11 +13,21 @@
 #include "game/messaging/SreqEnterGame.h"
 #include "game/messaging/SreqGameInfo.h"
 #include "game/messaging/SreqUserData.h"
+#include "platform/core/Context.h"
 
 namespace purr::game {
 namespace {
 
 constexpr int kMaxGuests = 20;
+
+struct GuestLogIn {
+  bool fTaken = false;
+};
+
+/// Enters the game once the account's answer has come.
+auto thenEnter(const Lifetime& chain, const Startup::OnEntered& callback) {
+  return [chain, callback](const SretvalJSON&) { Startup::enterGame(chain, callback); };
+}
 
 }  // namespace
 
@@ -27,15 +39,32 @@ void Startup::init(const Lifetime& chain, const Callback& showButtons, const OnE
   PopupH::init();
 
   Usr& usr = Usr::inst();
-  const auto enter = [chain, callback](const SretvalJSON&) { enterGame(chain, callback); };
-  if (usr.fCreated() && usr.fromSave().fHasSession()) {
-    App42H::setSessionIds(usr.getSessionId().value_or(""));
-    SreqUserData().sendInChain(chain, enter);
-  } else if (!usr.fCreated() && (usr.getGuestCreated() < kMaxGuests || DebugMode::fEnableMultipleGuest())) {
-    SreqCreateGuest().sendInChain(chain, enter);
+  usr.restoreGuest();
+  if (usr.fCreated()) {
+    resume(chain, showButtons, callback);
+  } else if (usr.getGuestCreated() < kMaxGuests || DebugMode::fEnableMultipleGuest()) {
+    SreqCreateGuest().sendInChain(chain, thenEnter(chain, callback));
   } else {
     showButtons();
   }
+}
+
+void Startup::resume(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback) {
+  Usr& usr = Usr::inst();
+  if (usr.fromSave().fHasSession()) {
+    App42H::setSessionIds(usr.getSessionId().value_or(""));
+    SreqUserData().sendInChain(chain, thenEnter(chain, callback));
+  } else {
+    showButtons();
+  }
+}
+
+bool Startup::fTakeGuestLogIn() {
+  return !std::exchange(appState<GuestLogIn>().fTaken, true);
+}
+
+void Startup::reached() {
+  appState<GuestLogIn>().fTaken = false;
 }
 
 void Startup::enterGame(const Lifetime& chain, const OnEntered& callback) {

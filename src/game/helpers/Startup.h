@@ -14,6 +14,13 @@ class Startup {
   /// Readies the app's services, then resumes the stored session or makes a guest. Where it can do
   /// neither, it hands over to `showButtons`.
   static void init(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback);
+  /// Takes up the stored account: its session, or else `showButtons`, which logs a stored guest in.
+  static void resume(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback);
+  /// Whether a stored guest may be logged in by its password now: once from the start, and once more
+  /// after each time the game is reached, so that a server that keeps failing is not asked again and again.
+  [[nodiscard]] static bool fTakeGuestLogIn();
+  /// The player is in the game: the next failure may log the guest in again.
+  static void reached();
   /// Enters the game with the account that is logged in.
   static void enterGame(const Lifetime& chain, const OnEntered& callback);
 };

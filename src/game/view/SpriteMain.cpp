@@ -6,6 +6,7 @@
 #include "game/helpers/DisplayH.h"
 #include "game/helpers/NativeLayer.h"
 #include "game/helpers/SharedUI.h"
+#include "game/helpers/Startup.h"
 #include "game/messaging/SreqAuthenticate.h"
 #include "game/messaging/SreqRegisterUser.h"
 #include "game/view/SpriteProgBar.h"
@@ -101,9 +102,8 @@ void SpriteMain::update(int percent) {
 }
 
 void SpriteMain::showButtons() {
-  // The password is at hand only from the start-up until the first logout, so this cannot loop.
   const Usr& usr = Usr::inst();
-  if (usr.fCreated() && usr.fGuest && usr.getPasswordGuest()) {
+  if (usr.fCreated() && usr.fGuest && usr.getPasswordGuest() && Startup::fTakeGuestLogIn()) {
     logInGuest();
   } else {
     offerButtons();

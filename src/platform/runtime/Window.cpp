@@ -14,8 +14,10 @@
 namespace purr {
 namespace {
 
-[[noreturn]] void fail(std::string_view what) {
-  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+constexpr std::string_view kAdviceGl = "install the graphics driver of the system, such as Mesa's";
+
+[[noreturn]] void fail(std::string_view what, std::string_view advice) {
+  throw std::runtime_error(fmt::format("{} ({}): {}", what, SDL_GetError(), advice));
 }
 
 /// Left to choose, SDL would fall back on a driver that shows nothing. The environment still overrides this.
@@ -60,7 +62,7 @@ SDL_Window* createWindow(const std::string& title, int width, int height, Window
   if (mode == Window::Mode::Offscreen) flags |= SDL_WINDOW_HIDDEN;
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-  if (!window) fail("Cannot open a window with OpenGL ES 2");
+  if (!window) fail("Cannot open a window with OpenGL ES 2", kAdviceGl);
   return window;
 }
 
@@ -78,7 +80,7 @@ Window::Video::Video(Mode mode) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   surviveXErrors();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("Cannot open the display");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("Cannot open the display", "start the game on a desktop");
 }
 
 Window::Video::~Video() {
@@ -90,7 +92,7 @@ Window::Window(const std::string& title, int width, int height, Mode mode)
       _window(createWindow(title, width, height, mode), SDL_DestroyWindow),
       _gl(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext),
       _hand(nullptr, SDL_FreeCursor) {
-  if (!_gl) fail("Cannot draw with OpenGL ES 2");
+  if (!_gl) fail("Cannot draw with OpenGL ES 2", kAdviceGl);
   keepDriverLoaded();
   _hand.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
   SDL_GL_SetSwapInterval(1);

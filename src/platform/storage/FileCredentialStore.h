@@ -6,8 +6,9 @@
 
 namespace purr {
 
-/// Keeps each secret encrypted in a file that only its owner can read. The random key is another such
-/// file, so this guards against other users and stray copies, not against programs the owner runs.
+/// Keeps each secret encrypted in a file that only its owner can read. The random key is another such file
+/// in the same folder, so other users cannot read a secret, nor can whoever has a sealed file without the
+/// key; but a copy of the whole folder opens it, and so does any program that the owner runs.
 class FileCredentialStore final : public CredentialStore {
  public:
   explicit FileCredentialStore(const std::filesystem::path& dataDirectory);

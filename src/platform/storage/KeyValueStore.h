@@ -14,6 +14,8 @@ class KeyValueStore {
   /// empty.
   explicit KeyValueStore(std::string_view name);
 
+  /// Whether it holds nothing at all: it was never written, or could not be read.
+  [[nodiscard]] bool empty() const { return _values.keys().empty(); }
   /// Whether the key is there, even with the value null.
   [[nodiscard]] bool has(std::string_view key) const { return _values.has(key); }
   /// The value, or null.

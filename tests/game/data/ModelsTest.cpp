@@ -98,7 +98,7 @@ TEST_F(Models, AchievementsAreBuiltOnceAndUpdatedInPlace) {
   EXPECT_EQ(Kcheevo::getRgCheevo(kcard).size(), 2U);
 }
 
-TEST_F(Models, AGuestKeepsThePasswordUntilAnotherAccountIsStored) {
+TEST_F(Models, EachGuestKeepsItsOwnPassword) {
   Usr::inst().fromResponse(
       R"({"username":"g1","fGuest":true,"sessionID":"s1","passwordGuest":"secret"})"_json);
   Usr::inst().fromResponse(R"({"username":"g1","fGuest":true,"sessionID":"s2","nameDisplay":""})"_json, true);
@@ -109,8 +109,24 @@ TEST_F(Models, AGuestKeepsThePasswordUntilAnotherAccountIsStored) {
   EXPECT_FALSE(usr.nameDisplay);
 
   usr.fromResponse(R"({"username":"g2","fGuest":true,"fStarterBought":false})"_json);
-  EXPECT_FALSE(service<CredentialStore>().get("passwordGuest"));
+  EXPECT_FALSE(usr.getPasswordGuest());
   EXPECT_TRUE(usr.fStarterBought);
+  usr.fromResponse(R"({"username":"g3","fGuest":true,"passwordGuest":"other"})"_json);
+  usr.fromResponse(R"({"username":"tom","fGuest":false})"_json);
+  usr.fromResponse(R"({"username":"g1","fGuest":true})"_json);
+  EXPECT_EQ(usr.getPasswordGuest(), "secret");
+}
+
+TEST_F(Models, AStoreOfAnOlderBuildKeepsItsGuestsPassword) {
+  service<CredentialStore>().set("passwordGuest", "secret");
+  KeyValueStore store("usr");
+  store.set("username", "g1");
+  store.set("fGuest", true);
+  store.flush();
+  EXPECT_EQ(Usr::inst().fromSave().getPasswordGuest(), "secret");
+  startBare();
+  service<CredentialStore>().set("passwordGuest", std::nullopt);
+  EXPECT_EQ(Usr::inst().fromSave().getPasswordGuest(), "secret");
 }
 
 TEST_F(Models, StoredGameIdsLoadOnlyForKnownKindsAndNeverChange) {

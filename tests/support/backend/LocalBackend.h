@@ -51,6 +51,8 @@ class LocalBackend final : public TestServer, public Transport {
   [[nodiscard]] const std::vector<std::string>& missingAssets() const { return _missingAssets; }
   /// Forgets the requests and the addresses.
   void clearLog();
+  /// Forgets every rule: all requests are served as they come.
+  void clearRules() { _filters.clear(); }
 
   /// How long an answer takes when no rule delays it; at least one frame.
   Seconds latency{0};

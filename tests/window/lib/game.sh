@@ -71,11 +71,28 @@ close_window() {
 }
 
 # expect_refusal STATUS TEXT COMMAND...   The command ends with that status and one line that holds the text.
+# On a display it shows that in a message box first, whose picture is kept as refusal-N.png.
 expect_refusal() {
-  local said status=0
-  said=$(timeout "$patience" "${@:3}" 2>&1) || status=$?
+  local said=$work/refusal.log refuser status=0
+  timeout "$patience" "${@:3}" >"$said" 2>&1 &
+  refuser=$!
+  if [[ -n ${DISPLAY:-} ]]; then
+    await "a message box" shows_refusal "$refuser"
+    picture "$work/refusal-$((++refusals)).png"
+    xdotool windowactivate --sync "$(refusal_box)" key Return
+  fi
+  wait "$refuser" || status=$?
+  said=$(<"$said")
   expect_same "the status after '$said'" "$status" "$1"
   [[ $said == *"$2"* && $said != *$'\n'* ]] || fail "expected one line with '$2', not: $said"
+}
+refusals=0
+
+# SDL names its message boxes in a way that xdotool does not read.
+refusal_box() { xwininfo -root -tree | awk '/"Purrvana cannot start"/ { print $1; found = 1 } END { exit !found }'; }
+shows_refusal() {
+  running "$1" || fail "ended without a message box: $(<"$work/refusal.log")"
+  refusal_box >/dev/null
 }
 
 ## The backend's records
