@@ -487,10 +487,10 @@ TEST(BackendPageRefusals, AreTheTextsTheServerRefusesWithEveryOneAndNoOther) {
   const auto page = pageRefusals();
   // Enough that the reading of the code cannot have missed whole files.
   ASSERT_GT(server.size(), 40U);
-  for (const auto& [text, line] : page) {
+  for (const auto& listed : page) {
     EXPECT_TRUE(std::ranges::any_of(
-        server, [&](const ServerText& said) { return std::regex_match(text, said.pattern); }))
-        << "the server never says \"" << text << "\" of docs/backend.md: " << line;
+        server, [&listed](const ServerText& said) { return std::regex_match(listed.first, said.pattern); }))
+        << "the server never says \"" << listed.first << "\" of docs/backend.md: " << listed.second;
   }
   for (const ServerText& said : server) {
     EXPECT_TRUE(std::ranges::any_of(
