@@ -98,7 +98,7 @@ Registration readRegistration(Call& call) {
                     "your password.",
                     kMaxNameLength));
   }
-  if (form.password.size() < kMinPasswordLength) {
+  if (countCharacters(form.password) < kMinPasswordLength) {
     throw Refusal(fmt::format("Password must be at least {} characters.", kMinPasswordLength));
   }
   if (form.email.empty() || !isOneLine(form.email, kMaxEmailLength)) {

@@ -95,6 +95,13 @@ TEST_F(AccountTest, ANameIsMeasuredInCharactersNotBytes) {
   EXPECT_EQ(player.registerAs(name)["username"].text(), name);
 }
 
+TEST_F(AccountTest, APasswordIsMeasuredInCharactersNotBytes) {
+  // Five characters in ten bytes are too few, as the client's form counts them.
+  EXPECT_THAT(player.registerAs("felix", "Котик"), IsRefused("at least 6 characters"));
+  EXPECT_EQ(player.registerAs("felix", "Котики")["username"], "felix");
+  EXPECT_EQ(player.authenticate("felix", "Котики")["username"], "felix");
+}
+
 TEST_F(AccountTest, ASessionOpensOnlyItsOwnAccount) {
   Player other(server);
   for (const Json& session : {other.login["sessionID"], Json("made up"), Json()}) {

@@ -4,10 +4,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "TestPaths.h"
 #include "game/card/cat/KbackgroundCat.h"
@@ -131,6 +134,63 @@ std::vector<std::string> keysIn(const std::string& cell) {
     start = end + 1;
   }
   return keys;
+}
+
+/// A text that the server's code refuses or fails with, and a pattern in which each "{}" of its format stands
+/// for any words.
+struct ServerText {
+  std::string text;
+  std::regex pattern;
+};
+
+std::string escapedForRegex(const std::string& text) {
+  static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+  return std::regex_replace(text, special, "\\$&");
+}
+
+std::vector<ServerText> serverRefusals() {
+  static const std::regex thrown(
+      R"((?:Refusal\(|purchaseRefused\(|fault\(k\w+,)\s*(?:fmt::format\(\s*)?((?:"[^"]*"\s*)+))");
+  static const std::regex literal(R"re("([^"]*)")re");
+  static const std::string placeholder = escapedForRegex("{}");
+  std::vector<ServerText> texts;
+  for (const auto& file : std::filesystem::directory_iterator(std::string(kSourceDir) + "/src/server")) {
+    if (file.path().extension() != ".cpp") continue;
+    std::ifstream stream(file.path());
+    const std::string code{std::istreambuf_iterator<char>(stream), {}};
+    for (std::sregex_iterator at(code.begin(), code.end(), thrown), end; at != end; ++at) {
+      std::string text;
+      const std::string literals = (*at)[1];
+      for (std::sregex_iterator part(literals.begin(), literals.end(), literal); part != end; ++part) {
+        text += (*part)[1];
+      }
+      std::string pattern = escapedForRegex(text);
+      for (std::size_t mark; (mark = pattern.find(placeholder)) != std::string::npos;) {
+        pattern.replace(mark, placeholder.size(), ".+");
+      }
+      texts.push_back({text, std::regex(pattern)});
+    }
+  }
+  return texts;
+}
+
+/// The quoted texts in the page's columns of refusals and faults, each with the row it came from.
+std::vector<std::pair<std::string, std::string>> pageRefusals() {
+  static const std::regex quoted(R"re("([^"]+)")re");
+  static const std::set<std::string> columns{"error", "errorMessage", "details", "refusal"};
+  std::vector<std::pair<std::string, std::string>> texts;
+  for (const Table& table : readTables()) {
+    for (std::size_t column = 0; column < table.header.size(); ++column) {
+      if (!columns.contains(table.header[column])) continue;
+      for (const Table::Row& row : table.rows) {
+        const std::string& cell = row[column];
+        for (std::sregex_iterator at(cell.begin(), cell.end(), quoted), end; at != end; ++at) {
+          texts.emplace_back((*at)[1], row.line);
+        }
+      }
+    }
+  }
+  return texts;
 }
 
 class BackendPage : public GameTest {
@@ -420,6 +480,23 @@ std::optional<Json> playExample(const Table::Row& row) {
   }
   ADD_FAILURE() << "no request " << row[0];
   return std::nullopt;
+}
+
+TEST(BackendPageRefusals, AreTheTextsTheServerRefusesWithEveryOneAndNoOther) {
+  const std::vector<ServerText> server = serverRefusals();
+  const auto page = pageRefusals();
+  // Enough that the reading of the code cannot have missed whole files.
+  ASSERT_GT(server.size(), 40U);
+  for (const auto& listed : page) {
+    EXPECT_TRUE(std::ranges::any_of(
+        server, [&listed](const ServerText& said) { return std::regex_match(listed.first, said.pattern); }))
+        << "the server never says \"" << listed.first << "\" of docs/backend.md: " << listed.second;
+  }
+  for (const ServerText& said : server) {
+    EXPECT_TRUE(std::ranges::any_of(
+        page, [&](const auto& listed) { return std::regex_match(listed.first, said.pattern); }))
+        << "docs/backend.md does not list the refusal \"" << said.text << "\"";
+  }
 }
 
 TEST(BackendPageExamples, AreWhatTheServerAnswers) {
