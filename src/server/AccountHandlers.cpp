@@ -33,13 +33,18 @@ bool isOneLine(std::string_view text, std::size_t maxLength) {
 
 /// The scoreboards' sentinel, and every name that a guest may be given, or one that looks like them.
 bool isReserved(const std::string& username) {
-  const std::string name = usernames::lookAlikeKey(username);
-  static const std::string guest = usernames::lookAlikeKey("guest");
-  static const std::string digits = usernames::lookAlikeKey("0123456789");
-  static const std::string sentinel = usernames::lookAlikeKey(Scoreboards::kSentinel);
-  const bool guestLike = name.starts_with(guest) && name.size() > guest.size() &&
-                         name.find_first_not_of(digits, guest.size()) == std::string::npos;
-  return guestLike || name == sentinel;
+  const usernames::LookAlikeKeys keys = usernames::lookAlikeKeys(username);
+  static const usernames::LookAlikeKeys guest = usernames::lookAlikeKeys("guest");
+  static const usernames::LookAlikeKeys digits = usernames::lookAlikeKeys("0123456789");
+  static const usernames::LookAlikeKeys sentinel = usernames::lookAlikeKeys(Scoreboards::kSentinel);
+  const auto reserved = [](const std::string& name, const std::string& guest, const std::string& digits,
+                           const std::string& sentinel) {
+    const bool guestLike = name.starts_with(guest) && name.size() > guest.size() &&
+                           name.find_first_not_of(digits, guest.size()) == std::string::npos;
+    return guestLike || name == sentinel;
+  };
+  return reserved(keys.folded, guest.folded, digits.folded, sentinel.folded) ||
+         reserved(keys.asWritten, guest.asWritten, digits.asWritten, sentinel.asWritten);
 }
 
 // Each of these texts mentions the password, so that a slip in the form does not log the guest out.
@@ -57,8 +62,8 @@ void checkSpelling(const std::string& username) {
           "your password.");
     case usernames::Flaw::Padded:
       throw Refusal(
-          "A username cannot begin or end with a space. Please remove the space; your password can stay as "
-          "it is.");
+          "A username cannot begin or end with a space or a blank. Please remove it; your password can stay "
+          "as it is.");
     case usernames::Flaw::None:
       break;
   }

@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 #include <unicode/uvernum.h>
 
@@ -22,8 +23,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Account, id, username, passwordHash, email, d
 namespace {
 
 constexpr std::size_t kSessionBytes = 24;
-/// Changes whenever the Unicode data that make the look-alike keys may have changed.
-constexpr const char* kKeyVersion = "icu " U_ICU_VERSION;
+/// Changes whenever the look-alike keys are made differently, or the Unicode data that make them may have.
+constexpr const char* kKeyVersion = "2, icu " U_ICU_VERSION;
 
 std::string toDocument(const Account& account) {
   nlohmann::json document = account;
@@ -46,21 +47,24 @@ std::optional<Account> readAccount(SQLite::Statement& query) {
 AccountStore::AccountStore(Database& database) : _database(database) {
   SQLite::Database& sql = _database.sql();
   _database.transact([&] {
-    if (!sql.execAndGet("SELECT COUNT(*) FROM pragma_table_info('accounts') WHERE name = 'lookalike'")
-             .getInt()) {
-      sql.exec("ALTER TABLE accounts ADD COLUMN lookalike TEXT");
+    for (const char* column : {"lookalike", "lookalike_written"}) {
+      SQLite::Statement has(sql, "SELECT COUNT(*) FROM pragma_table_info('accounts') WHERE name = ?");
+      SQLite::bind(has, column);
+      if (has.executeStep() && has.getColumn(0).getInt() == 0) {
+        sql.exec(fmt::format("ALTER TABLE accounts ADD COLUMN {} TEXT", column));
+      }
+      sql.exec(fmt::format("CREATE INDEX IF NOT EXISTS accounts_{0} ON accounts ({0})", column));
     }
-    sql.exec("CREATE INDEX IF NOT EXISTS accounts_lookalike ON accounts (lookalike)");
     sql.exec("CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
     SQLite::Statement version(sql, "SELECT value FROM facts WHERE name = 'lookalike'");
     if (version.executeStep() && version.getColumn(0).getString() == kKeyVersion) return;
 
     SQLite::Statement names(sql,
                             "SELECT id, username FROM accounts WHERE json_extract(document, '$.guest') = 0");
-    SQLite::Statement update(sql, "UPDATE accounts SET lookalike = ? WHERE id = ?");
+    SQLite::Statement update(sql, "UPDATE accounts SET lookalike = ?, lookalike_written = ? WHERE id = ?");
     while (names.executeStep()) {
-      SQLite::bind(update, usernames::lookAlikeKey(names.getColumn(1).getString()),
-                   names.getColumn(0).getInt64());
+      const auto keys = usernames::lookAlikeKeys(names.getColumn(1).getString());
+      SQLite::bind(update, keys.folded, keys.asWritten, names.getColumn(0).getInt64());
       update.exec();
       update.reset();
     }
@@ -87,12 +91,17 @@ void AccountStore::save(const Account& account) {
   if (same.exec() == 1) return;
 
   // Only a new name needs the Unicode data, and a guest's none at all: every guest name is reserved.
-  SQLite::Statement rename(_database.sql(),
-                           "UPDATE accounts SET username = ?, lookalike = ?, document = ? WHERE id = ?");
+  SQLite::Statement rename(
+      _database.sql(),
+      "UPDATE accounts SET username = ?, lookalike = ?, lookalike_written = ?, document = ? WHERE id = ?");
   rename.bind(1, account.username);
-  if (!account.guest) rename.bind(2, usernames::lookAlikeKey(account.username));
-  rename.bind(3, document);
-  rename.bind(4, account.id);
+  if (!account.guest) {
+    const auto keys = usernames::lookAlikeKeys(account.username);
+    rename.bind(2, keys.folded);
+    rename.bind(3, keys.asWritten);
+  }
+  rename.bind(4, document);
+  rename.bind(5, account.id);
   rename.exec();
 }
 
@@ -102,11 +111,13 @@ std::optional<Account> AccountStore::findByName(const std::string& username) {
   SQLite::bind(exact, username);
   if (auto account = readAccount(exact)) return account;
 
-  // An older database may hold two names that look alike; the one spelt like the name asked for is meant.
-  SQLite::Statement query(
-      _database.sql(),
-      "SELECT document FROM accounts WHERE lookalike = ? ORDER BY username = ? DESC, id LIMIT 1");
-  SQLite::bind(query, usernames::lookAlikeKey(username), username);
+  // An older database may hold two names that look alike; the one spelt like the name asked for is meant,
+  // then one that differs from it only in case.
+  const auto keys = usernames::lookAlikeKeys(username);
+  SQLite::Statement query(_database.sql(),
+                          "SELECT document FROM accounts WHERE lookalike = ?1 OR lookalike_written = ?2 "
+                          "ORDER BY username = ?3 DESC, lookalike = ?1 DESC, id LIMIT 1");
+  SQLite::bind(query, keys.folded, keys.asWritten, username);
   return readAccount(query);
 }
 

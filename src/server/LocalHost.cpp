@@ -3,23 +3,103 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <future>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <vector>
 
 namespace purr::server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-/// Each connection holds a thread while it is answered, so a few slow clients must leave most of them free.
-constexpr std::size_t kThreads = 16;
+/// Each connection holds a thread while it is answered; past this many at once, new ones wait for a thread.
+constexpr std::size_t kMaxThreads = 512;
+/// A thread that has had no connection for this long leaves.
+constexpr std::chrono::seconds kIdleLimit{5};
 constexpr std::chrono::seconds kSilenceLimit{1};
 /// The game works its connections between frames, and on a busy machine one frame can take seconds.
 constexpr std::chrono::seconds kStallLimit{30};
 /// However steadily a body trickles in, it has this long to arrive.
 constexpr std::chrono::seconds kBodyLimit{10};
+/// However steadily a client reads, a file has this long to be sent, and then the connection ends.
+constexpr std::chrono::seconds kResponseLimit{60};
 constexpr std::size_t kChunkBytes = 64 * 1024;
 
 enum Status { kPartial = 206, kNotFound = 404, kTimedOut = 408, kRangeNotSatisfiable = 416 };
+
+/// A thread for each connection, made when every other is busy and gone once idle, so that a slow client
+/// holds up nobody else until there are very many of them.
+class ThreadPerConnection final : public httplib::TaskQueue {
+ public:
+  ThreadPerConnection() = default;
+  ThreadPerConnection(const ThreadPerConnection&) = delete;
+  ThreadPerConnection& operator=(const ThreadPerConnection&) = delete;
+  ~ThreadPerConnection() override { shutdown(); }
+
+  void enqueue(std::function<void()> job) override {
+    std::vector<std::thread> finished;
+    {
+      const std::scoped_lock lock(_mutex);
+      _jobs.push_back(std::move(job));
+      finished.swap(_finished);
+      if (_idle < _jobs.size() && _threads.size() < kMaxThreads) {
+        std::thread thread([this] { work(); });
+        const auto id = thread.get_id();
+        _threads.emplace(id, std::move(thread));
+      }
+    }
+    _wake.notify_one();
+    for (std::thread& thread : finished) thread.join();
+  }
+
+  /// Answers the connections already taken, then ends every thread.
+  void shutdown() override {
+    std::vector<std::thread> left;
+    {
+      const std::scoped_lock lock(_mutex);
+      _stopping = true;
+      for (auto& [id, thread] : _threads) left.push_back(std::move(thread));
+      _threads.clear();
+      std::ranges::move(_finished, std::back_inserter(left));
+      _finished.clear();
+    }
+    _wake.notify_all();
+    for (std::thread& thread : left) thread.join();
+  }
+
+ private:
+  void work() {
+    std::unique_lock lock(_mutex);
+    while (true) {
+      ++_idle;
+      _wake.wait_for(lock, kIdleLimit, [this] { return _stopping || !_jobs.empty(); });
+      --_idle;
+      if (_jobs.empty()) break;
+      std::function<void()> job = std::move(_jobs.front());
+      _jobs.pop_front();
+      lock.unlock();
+      job();
+      lock.lock();
+    }
+    // It cannot join itself, so the next connection or the stop does.
+    auto self = _threads.extract(std::this_thread::get_id());
+    if (!self.empty()) _finished.push_back(std::move(self.mapped()));
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  std::deque<std::function<void()>> _jobs;
+  std::map<std::thread::id, std::thread> _threads;
+  std::vector<std::thread> _finished;
+  std::size_t _idle = 0;
+  bool _stopping = false;
+};
 
 /// Reads a whole body, or gives up on one that grows too large or takes too long.
 std::optional<std::string> readBody(const httplib::ContentReader& reader) {
@@ -85,7 +165,7 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
   auto started = running->get_future();
   _http->new_task_queue = [running] {
     running->set_value();
-    return new httplib::ThreadPool(kThreads);
+    return new ThreadPerConnection();
   };
   _listener = std::thread([this] { _http->listen_after_bind(); });
   started.wait();
@@ -137,9 +217,11 @@ void LocalHost::addRoutes() {
                                                        slice->offset + slice->length - 1, file->size()));
     }
     if (slice->length == 0) return response.set_content("", "application/octet-stream");
+    const auto deadline = std::chrono::steady_clock::now() + kResponseLimit;
     response.set_content_provider(slice->length, "application/octet-stream",
-                                  [file = *file, start = slice->offset](
+                                  [file = *file, start = slice->offset, deadline](
                                       std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                    if (std::chrono::steady_clock::now() > deadline) return false;
                                     std::array<char, kChunkBytes> chunk;
                                     const std::size_t got = file.read(start + offset, chunk.data(),
                                                                       std::min(length, chunk.size()));

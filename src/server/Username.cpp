@@ -16,13 +16,23 @@ void check(UErrorCode status) {
     throw std::runtime_error(std::string("Unicode data are missing: ") + u_errorName(status));
 }
 
-icu::UnicodeString foldedText(std::string_view name) {
+const icu::Normalizer2& normalizer(const icu::Normalizer2* (*instance)(UErrorCode&)) {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+  const icu::Normalizer2* found = instance(status);
   check(status);
-  icu::UnicodeString text = fold->normalize(icu::UnicodeString::fromUTF8(name), status);
+  return *found;
+}
+
+icu::UnicodeString normalized(const icu::Normalizer2& form, const icu::UnicodeString& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString done = form.normalize(text, status);
   check(status);
-  return text;
+  return done;
+}
+
+icu::UnicodeString foldedText(std::string_view name) {
+  return normalized(normalizer(icu::Normalizer2::getNFKCCasefoldInstance),
+                    icu::UnicodeString::fromUTF8(name));
 }
 
 std::string utf8(const icu::UnicodeString& text) {
@@ -40,6 +50,39 @@ const USpoofChecker& spoofChecker() {
     return opened;
   }();
   return *checker;
+}
+
+/// Shows as empty space: white space, and characters drawn as nothing, such as a Hangul filler.
+bool isBlank(UChar32 c) {
+  // The Braille blank draws an empty cell, yet no Unicode property says so.
+  constexpr UChar32 kBrailleBlank = 0x2800;
+  if (u_isUWhiteSpace(c) != 0 || c == kBrailleBlank) return true;
+  // Variation selectors are ignorable too, but they change the character before them.
+  return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0 &&
+         u_charType(c) != U_NON_SPACING_MARK;
+}
+
+/// The text with each run of blanks made one plain space, so that blanks of any kind or number look alike.
+icu::UnicodeString withPlainSpaces(std::string_view name) {
+  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
+  icu::UnicodeString plain;
+  for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    const UChar32 c = text.char32At(at);
+    if (!isBlank(c)) {
+      plain.append(c);
+    } else if (plain.isEmpty() || plain.charAt(plain.length() - 1) != u' ') {
+      plain.append(u' ');
+    }
+  }
+  return plain;
+}
+
+icu::UnicodeString skeletonOf(const icu::UnicodeString& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString skeleton;
+  uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, text, skeleton, &status);
+  check(status);
+  return skeleton;
 }
 
 bool isInvisible(UChar32 c) {
@@ -60,27 +103,29 @@ Flaw flawOf(std::string_view name, std::size_t maxLength) {
   const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
   const auto characters = static_cast<std::size_t>(text.countChar32());
   if (characters > maxLength) return Flaw::TooLong;
+  bool shows = false;
   for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
-    if (isInvisible(text.char32At(at))) return Flaw::Invisible;
+    const UChar32 c = text.char32At(at);
+    if (isInvisible(c)) return Flaw::Invisible;
+    shows = shows || !isBlank(c);
   }
-  if (characters > 0 &&
-      (u_isUWhiteSpace(text.char32At(0)) != 0 || u_isUWhiteSpace(text.char32At(text.length() - 1)) != 0)) {
-    return Flaw::Padded;
-  }
-  // Folding drops what never shows, such as a Hangul filler.
-  return foldedText(name).isEmpty() ? Flaw::Missing : Flaw::None;
+  // Folding drops what never shows on its own, such as a variation selector.
+  if (!shows || foldedText(name).isEmpty()) return Flaw::Missing;
+  return isBlank(text.char32At(0)) || isBlank(text.char32At(text.length() - 1)) ? Flaw::Padded : Flaw::None;
 }
 
 std::string folded(std::string_view name) {
   return utf8(foldedText(name));
 }
 
-std::string lookAlikeKey(std::string_view name) {
-  UErrorCode status = U_ZERO_ERROR;
-  icu::UnicodeString skeleton;
-  uspoof_getSkeletonUnicodeString(&spoofChecker(), 0, foldedText(name), skeleton, &status);
-  check(status);
-  return utf8(skeleton);
+LookAlikeKeys lookAlikeKeys(std::string_view name) {
+  const icu::UnicodeString plain = withPlainSpaces(name);
+  const icu::Normalizer2& fold = normalizer(icu::Normalizer2::getNFKCCasefoldInstance);
+  // A capital may look like another letter than its small form does: "I" like "l", but "i" not.
+  const icu::UnicodeString asWritten =
+      skeletonOf(normalized(normalizer(icu::Normalizer2::getNFKCInstance), plain));
+  return {.folded = utf8(skeletonOf(normalized(fold, plain))),
+          .asWritten = utf8(skeletonOf(normalized(fold, asWritten)))};
 }
 
 }  // namespace purr::server::usernames

@@ -56,22 +56,33 @@ TEST_F(AccountTest, RegisteringFromTheStartScreenMakesANewAccount) {
 }
 
 TEST_F(AccountTest, ARefusedRegistrationSaysWhatIsWrongAndMentionsThePasswordSoThatTheGuestStaysIn) {
-  for (const char* name : {"tom", "Émile", "Alice"}) server.addUser(name, "whiskers");
+  for (const char* name : {"tom", "Émile", "Alice", "Bob", "Ali ce"}) server.addUser(name, "whiskers");
   const std::vector<std::pair<std::string, std::string>> cases{
       {"TOM", "already taken"},
       {"émile", "already taken"},
       {"É\u200dMILE", "invisible"},
       {"Ａlice", "already taken"},
       {"\u0410lice", "looks too much like"},  // a Cyrillic A
+      {"AIice", "looks too much like"},       // a capital i
+      {"aIice", "looks too much like"},
+      {"\u0412ob", "looks too much like"},  // a Cyrillic capital Ve
+      {"Ali  ce", "looks too much like"},
+      {"Ali\u2800ce", "looks too much like"},  // a Braille blank
+      {"Ali\u3164ce", "looks too much like"},  // a Hangul filler
       {"Ali\u200bce", "invisible"},
       {"\u202eAlice", "invisible"},
       {"a\nb", "invisible"},
       {" Alice", "begin or end with a space"},
       {"Alice\u00a0", "begin or end with a space"},
-      {"  ", "begin or end with a space"},
+      {"Alice\u2800", "begin or end with a space"},
+      {"\u3164Alice", "begin or end with a space"},
+      {"  ", "choose a username"},
+      {"\u2800", "choose a username"},
+      {"\u2800 \u3164", "choose a username"},
       {"loser", "reserved"},
       {"L\u03bfser", "reserved"},  // a Greek o
       {"guest99", "reserved"},
+      {"guestI", "reserved"},       // a capital i, like the digit one
       {"gu\u0435st7", "reserved"},  // a Cyrillic e
       {"", "choose a username"},
       {"\u3164", "choose a username"},

@@ -146,25 +146,28 @@ TEST_F(HostingTest, TheFilesArePrivateAndTheDatabaseHoldsNoSecret) {
 }
 
 TEST_F(HostingTest, ALinkPlantedInTheDataFolderIsNotFollowed) {
-  const fs::path target = root / "target";
-  std::ofstream(target) << "mine";
-  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-  const auto unchanged = [&] {
-    EXPECT_EQ(server::AssetFolder(root).read("target"), "mine");
-    EXPECT_EQ(fs::status(target).permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  constexpr auto kMode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read;
+  const auto plant = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(root / name) << bytes;
+    fs::permissions(root / name, kMode);
+    return root / name;
+  };
+  const auto unchanged = [&](const std::string& name, const std::string& bytes) {
+    EXPECT_TRUE(server::AssetFolder(root).read(name) == bytes) << name;
+    EXPECT_EQ(fs::status(root / name).permissions(), kMode) << name;
   };
 
-  fs::create_symlink(target, root / "data" / "outbox.txt");
+  fs::create_symlink(plant("target", "mine"), root / "data" / "outbox.txt");
   EXPECT_ANY_THROW(config.sendMail("To: tom\n"));
-  unchanged();
+  unchanged("target", "mine");
 
+  // An empty file is what a database would be made in.
   server::ServerConfig elsewhere = config;
   elsewhere.keepDataIn(root / "other");
-  fs::create_symlink(target, elsewhere.databaseFile);
+  fs::create_symlink(plant("empty", ""), elsewhere.databaseFile);
   EXPECT_THAT([&] { EvenServer{elsewhere}; },
               ThrowsMessage<std::runtime_error>(HasSubstr("Cannot open the database")));
-  unchanged();
+  unchanged("empty", "");
 }
 
 TEST_F(HostingTest, AnOlderDatabaseKeepsTwoNamesThatLookAlikeApart) {
@@ -260,29 +263,47 @@ TEST_F(HostingTest, AnOversizedBodyIsRefusedBeforeItIsRead) {
   EXPECT_THAT(upload.reply(), StartsWith("HTTP/1.1 413"));
 }
 
-TEST_F(HostingTest, SlowUploadsDoNotHoldUpOtherPlayers) {
+TEST_F(HostingTest, SlowClientsDoNotHoldUpOtherPlayers) {
+  constexpr int kSlowClients = 24;
+  std::ofstream(assets / "icon.png") << "icon";
+  // Larger than what the system buffers for a client that reads nothing.
+  std::ofstream(assets / "big.bin").close();
+  fs::resize_file(assets / "big.bin", 16 << 20);
   const LocalHost host(config, {.assetDirectory = assets});
-  std::vector<std::unique_ptr<Connection>> uploads;
-  for (int upload = 0; upload < 6; ++upload) {
-    uploads.push_back(std::make_unique<Connection>(host.port()));
-    uploads.back()->send("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n");
-  }
-  std::atomic<bool> answered = false;
-  std::thread trickle([&] {
-    while (!answered) {
-      for (const auto& upload : uploads) upload->send(" ");
-      std::this_thread::sleep_for(200ms);
-    }
-  });
-  std::this_thread::sleep_for(300ms);
 
-  const auto start = std::chrono::steady_clock::now();
-  const Json info = overHttp(host.port())(Player(overHttp(host.port())).body(Message::GameInfo));
-  const auto waited = std::chrono::steady_clock::now() - start;
-  answered = true;
-  trickle.join();
-  EXPECT_TRUE(info.has("cats"));
-  EXPECT_LT(waited, 3s);
+  // Each slow client sends its opening, then one more byte every so often.
+  const std::vector<std::pair<std::string, std::string>> kinds{
+      {"headers", "GET /assets/icon.png HTTP/1.1\r\nHost: x\r\nX-Padding: "},
+      {"bodies", "POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n"},
+      {"downloads", "GET /assets/big.bin HTTP/1.1\r\nHost: x\r\n\r\n"},
+  };
+  for (const auto& [kind, opening] : kinds) {
+    std::vector<std::unique_ptr<Connection>> slow;
+    for (int client = 0; client < kSlowClients; ++client) {
+      slow.push_back(std::make_unique<Connection>(host.port()));
+      slow.back()->send(opening);
+    }
+    std::atomic<bool> answered = false;
+    std::thread trickle([&] {
+      while (!answered) {
+        for (const auto& client : slow) client->send("a");
+        std::this_thread::sleep_for(200ms);
+      }
+    });
+    std::this_thread::sleep_for(500ms);
+
+    const auto start = std::chrono::steady_clock::now();
+    httplib::Client client("127.0.0.1", host.port());
+    client.set_read_timeout(3s);
+    const auto icon = client.Get("/assets/icon.png");
+    const Json info = overHttp(host.port())(Player(overHttp(host.port())).body(Message::GameInfo));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    answered = true;
+    trickle.join();
+    EXPECT_TRUE(icon && icon->body == "icon") << kind;
+    EXPECT_TRUE(info.has("cats")) << kind;
+    EXPECT_LT(waited, 2s) << kind;
+  }
 }
 
 TEST_F(HostingTest, NoConnectionIsKeptOpenToDelayTheStop) {

@@ -39,7 +39,15 @@ CredentialStore::Secret unseal(std::string sealed, std::string key) {
 }
 
 std::string readOrMakeKey(const fs::path& file) {
-  if (const auto stored = readPrivateFile(file)) {
+  std::optional<std::string> stored;
+  try {
+    stored = readPrivateFile(file);
+  } catch (const std::exception& error) {
+    // Such as a link planted in its place, which is set aside like a damaged key.
+    trace("Cannot read the credentials' key: {}", error.what());
+    stored.emplace();
+  }
+  if (stored) {
     if (stored->size() == kKeySize) return *stored;
     setAside(file);
   }

@@ -150,6 +150,19 @@ TEST_F(StorageTest, ACredentialFileIsEncryptedAndOneThatWasAlteredReadsAsNone) {
   EXPECT_EQ(store.get("password"), std::nullopt);
 }
 
+TEST_F(StorageTest, ACredentialKeyThatIsALinkIsSetAsideAndNotWrittenThrough) {
+  const fs::path elsewhere = app.home()->path() / "planted.key";
+  const std::string planted(32, 'k');
+  replacePrivateFile(elsewhere, planted);
+  fs::create_directories(data / "credentials");
+  fs::create_symlink(elsewhere, data / "credentials/key");
+
+  FileCredentialStore(data).set("password", "whiskers");
+  EXPECT_EQ(FileCredentialStore(data).get("password"), "whiskers");
+  EXPECT_EQ(readPrivateFile(elsewhere), planted);
+  EXPECT_TRUE(app.logged("key"));
+}
+
 TEST_F(StorageTest, ALockedKeyringLosesNoPassword) {
   restart().set("password", "whiskers");
   EXPECT_EQ(vault.items["password"], "whiskers");
