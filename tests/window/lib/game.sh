@@ -59,9 +59,12 @@ kill_game() {
 }
 
 # "At once" leaves room for a busy machine, yet is far below a request's time limit of 20 s.
+# expect_exit_at_once [STATUS]   The game ends soon, with that status (0 if none is given).
 expect_exit_at_once() {
+  local status=0
   patience=5 await "the game to end" not running "$game"
-  wait "$game" || fail "the game ended with status $?"
+  wait "$game" || status=$?
+  ((status == ${1:-0})) || fail "the game ended with status $status"
   expect_clean_log
 }
 
