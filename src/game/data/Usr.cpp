@@ -27,7 +27,8 @@ constexpr const char* kKeyItemPassword = "itemPasswordGuest";
 std::string newItemPassword() {
   std::random_device entropy;
   std::string item = "passwordGuest.";
-  for (int part = 0; part < 4; ++part) item += fmt::format("{:08x}", entropy());
+  // Sixty-four bits: no two guests of one device meet, and the name does not pass for a secret in a log.
+  for (int part = 0; part < 2; ++part) item += fmt::format("{:08x}", entropy());
   return item;
 }
 

@@ -82,6 +82,7 @@ expect_refusal() {
   if [[ -n ${DISPLAY:-} ]]; then
     await "a message box" shows_refusal "$refuser"
     picture "$work/refusal-$((++refusals)).png"
+    expect_box_names "$2"
     xdotool windowactivate --sync "$(refusal_box)" key Return
   fi
   wait "$refuser" || status=$?
@@ -90,6 +91,21 @@ expect_refusal() {
   [[ $said == *"$2"* && $said != *$'\n'* ]] || fail "expected one line with '$2', not: $said"
 }
 refusals=0
+
+# expect_box_names TEXT   The message box reads as the text does: its first words of four letters or more,
+# and the last part of each path in it. Read from the picture, the rest may come out garbled.
+expect_box_names() {
+  local box=$work/box-$refusals.png seen word
+  import -window "$(refusal_box)" -resize 300% -colorspace Gray "$box"
+  seen=$(tesseract "$box" - 2>/dev/null | tr -s '[:space:]' ' ')
+  local -a words
+  read -ra words <<<"$(grep -oE '(^| )[A-Za-z]{4,}' <<<"$1" | head -n 3 | xargs)"
+  for word in $(grep -oE '/[^ :]+' <<<"$1"); do words+=("$(basename "$word" | sed 's/[.,]$//')"); done
+  ((${#words[@]})) || fail "nothing to look for in '$1'"
+  for word in "${words[@]}"; do
+    grep -qiF -- "$word" <<<"$seen" || fail "the message box does not say '$word'; it reads: $seen"
+  done
+}
 
 # SDL names its message boxes in a way that xdotool does not read.
 refusal_box() { xwininfo -root -tree | awk '/"Purrvana cannot start"/ { print $1; found = 1 } END { exit !found }'; }
