@@ -93,7 +93,7 @@ expect_refusal() {
 refusals=0
 
 # expect_box_names TEXT   The message box reads as the text does: its first words of four letters or more,
-# and the last part of each path in it. Read from the picture, the rest may come out garbled.
+# and the last part of each path in it, letters and digits alone. Read from a picture, the rest may be garbled.
 expect_box_names() {
   local box=$work/box-$refusals.png seen word
   import -window "$(refusal_box)" -resize 300% -colorspace Gray "$box"
@@ -102,8 +102,12 @@ expect_box_names() {
   read -ra words <<<"$(grep -oE '(^| )[A-Za-z]{4,}' <<<"$1" | head -n 3 | xargs)"
   for word in $(grep -oE '/[^ :]+' <<<"$1"); do words+=("$(basename "$word" | sed 's/[.,]$//')"); done
   ((${#words[@]})) || fail "nothing to look for in '$1'"
+  # Letters and digits only, as the reading may take a dot for a space.
+  local letters
+  letters=$(tr -cd '[:alnum:]' <<<"${seen,,}")
   for word in "${words[@]}"; do
-    grep -qiF -- "$word" <<<"$seen" || fail "the message box does not say '$word'; it reads: $seen"
+    word=$(tr -cd '[:alnum:]' <<<"${word,,}")
+    [[ $letters == *"$word"* ]] || fail "the message box does not say '$word'; it reads: $seen"
   done
 }
 
