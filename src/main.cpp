@@ -69,8 +69,9 @@ App::Setup setupFor(const Window& window) {
   return setup;
 }
 
-/// Sets `started` once the game is up, so that an error after that is not called one of starting.
-void play(const CommandLine& commandLine, bool& started) {
+/// Sets `started` once the game is up, so that an error after that is not called one of starting. Gives
+/// the exit status the game chose: not 0 after an error it showed itself.
+int play(const CommandLine& commandLine, bool& started) {
   tuneAllocator();
   Directories directories = Directories::fromEnvironment(kProgram);
   const DataFolderLock lock(directories.data);
@@ -89,6 +90,7 @@ void play(const CommandLine& commandLine, bool& started) {
   app.dispatch(game::MainUITester::start);
   started = true;
   MainLoop(window, app).run();
+  return app.runtime().exitStatus();
 }
 
 }  // namespace
@@ -100,8 +102,7 @@ int main(int argc, char** argv) {
   if (commandLine.reply) return commandLine.reply->print();
   bool started = false;
   try {
-    purr::play(commandLine, started);
-    return EXIT_SUCCESS;
+    return purr::play(commandLine, started);
   } catch (const std::exception& error) {
     // Not fmt::print, which throws when even this cannot be written, as on a full disk.
     std::fputs(fmt::format("{}: {}\n", purr::kProgram, error.what()).c_str(), stderr);

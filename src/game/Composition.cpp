@@ -1,5 +1,7 @@
 #include "game/Composition.h"
 
+#include <cstdlib>
+
 #include "game/NativeAppStartup.h"
 #include "game/card/cat/CardCat.h"
 #include "game/card/cat/GameLoaderCat.h"
@@ -53,7 +55,9 @@ void connectDialogs() {
           [](const std::string& text) { make<DlgLabel>(text, /*fOkay=*/true, /*fOutlivesScreen=*/true); },
       .showNative = [](const std::string& text) { make<DlgFlashOkay>(text); },
       .showFatal =
-          [](const std::string& text) { make<DlgFlashOkay>(text, appOwner(), NativeAppStartup::exit); },
+          [](const std::string& text) {
+            make<DlgFlashOkay>(text, appOwner(), [] { NativeAppStartup::exit(EXIT_FAILURE); });
+          },
       .showLabel =
           [](const std::string& text) { InGame::when(appOwner(), [text] { make<DlgLabel>(text); }); },
       .showPurchaseComplete = [](const Kbuybag& kbuybag) { make<DlgPurchaseComplete>(kbuybag); },

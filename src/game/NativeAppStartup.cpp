@@ -5,8 +5,8 @@
 
 namespace purr::game {
 
-void NativeAppStartup::exit() {
-  service<Runtime>().exit();
+void NativeAppStartup::exit(int errorCode) {
+  service<Runtime>().exit(errorCode);
 }
 
 std::optional<std::string> NativeAppStartup::getApplicationDescriptor() {

@@ -247,9 +247,18 @@ void LocalHost::bind(int port) {
   } else if (_http->bind_to_port(kLoopback, port)) {
     _port = port;
   }
+  if (_port <= 0 && port == 0) {
+    // The game's own backend takes any free port, so only the system can have refused it.
+    throw std::runtime_error(fmt::format(
+        "Cannot open a port on {} for the game's own backend: the system does not allow it. Allow programs "
+        "to listen on that address (a firewall or a sandbox may forbid it), then start the game again",
+        kLoopback));
+  }
   if (_port <= 0) {
-    throw std::runtime_error(
-        fmt::format("Cannot listen on {}:{}: the port is in use or not allowed", kLoopback, port));
+    throw std::runtime_error(fmt::format(
+        "Cannot listen on {}:{}: the port is in use or not allowed. Stop the program that holds it, or "
+        "choose another port, then start again",
+        kLoopback, port));
   }
   // The library queues five connections; a burst of asset loads beyond that would stall for a second.
   ::listen(*listening, SOMAXCONN);

@@ -12,7 +12,11 @@ namespace {
 
 void startSodium() {
   static const bool started = sodium_init() >= 0;
-  if (!started) throw std::runtime_error("libsodium cannot start");
+  if (!started) {
+    throw std::runtime_error(
+        "The encryption library cannot start, as the system gives it no random numbers. Restart the "
+        "computer, then start the game again; if it still fails, install the game anew");
+  }
 }
 
 const unsigned char* bytesOf(std::string_view text) {

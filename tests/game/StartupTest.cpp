@@ -228,6 +228,9 @@ TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {
   }
 
   // Given up, the guest stays lost; the next does not take its place in the credentials.
+  kill();
+  const std::string stored = readPrivateFile(usrFile()).value();
+  restart();
   SreqLogOut().send(appOwner(), {});
   expectButtons();
   relaunch();
@@ -237,7 +240,11 @@ TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {
   std::filesystem::remove(usrFile());
   restart();
   EXPECT_EQ(Usr::inst().username, second);
-  Usr::inst().fromResponse(Json::object({{"username", first}, {"fGuest", true}}));
+  kill();
+  replacePrivateFile(usrFile(), stored);
+  backend.clearLog();
+  restart();
+  EXPECT_EQ(Usr::inst().username, first);
   EXPECT_EQ(Usr::inst().getPasswordGuest(), password);
 }
 

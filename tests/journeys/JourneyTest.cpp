@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "game/data/Usr.h"
+#include "game/helpers/InGame.h"
 #include "game/messaging/SreqLogOut.h"
 #include "game/view/SpriteMain.h"
 #include "journeys/Journey.h"
@@ -79,10 +81,17 @@ TEST_P(BrokenJourney, ALogoutMayComeAtAnyStep) {
     if (!journey.travelUntil([&] { return journey.moves() > point; })) return false;
     // So that it also meets the animations which the step began at different stages.
     world.wait(0.4s * (point % 5));
+    const bool fGuestKept = Usr::inst().fGuest && Usr::inst().getPasswordGuest();
     world.app().app().dispatch([] { SreqLogOut(LogOutBy::Failure).send(appOwner(), {}); });
     world.wait(0.2s);
-    // Where a guest was stored, it is logged in again from there.
     if (!StageSearch::find<SpriteMain>()) complain("The logout did not lead to the start screen");
+    if (fGuestKept) {
+      // A guest, who knows no password, is logged in again from there.
+      for (int tries = 0; tries < 40 && !InGame::fNow(); ++tries) world.wait(0.5s);
+      if (!InGame::fNow()) complain("The guest was not brought back into the game");
+    } else if (!StageSearch::findNamed("buttonLogin") || !StageSearch::findNamed("buttonRegister")) {
+      complain("The logout did not offer Login and Register");
+    }
     journey.recover();
     return true;
   });

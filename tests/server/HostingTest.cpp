@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using server::ApiServer;
 using server::LocalHost;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -333,7 +334,9 @@ TEST_F(HostingTest, AGameThatStallsBetweenConnectingAndAskingIsStillAnswered) {
 TEST_F(HostingTest, ABusyPortOrABrokenDatabaseGivesOneClearLine) {
   const LocalHost first(TestServer::config(), {.assetDirectory = assets});
   const auto start = [this](int port) { LocalHost(config, {.assetDirectory = assets, .port = port}); };
-  EXPECT_THAT([&] { start(first.port()); }, ThrowsMessage<std::runtime_error>(HasSubstr("in use")));
+  EXPECT_THAT([&] { start(first.port()); },
+              ThrowsMessage<std::runtime_error>(
+                  AllOf(HasSubstr("in use"), HasSubstr("choose another port, then start again"))));
 
   std::ofstream(config.databaseFile) << std::string(4096, 'x');
   EXPECT_THAT([&] { start(0); }, ThrowsMessage<std::runtime_error>(

@@ -1,6 +1,7 @@
 #include "game/data/Usr.h"
 
 #include <algorithm>
+#include <random>
 #include <stdexcept>
 
 #include "game/data/Kcard.h"
@@ -12,14 +13,27 @@
 namespace purr::game {
 namespace {
 
-/// The name of the guest last stored, which outlives a lost store.
-constexpr const char* kItemGuest = "usernameGuest";
+/// The guest last stored and the item of its password, which outlive a lost store.
+constexpr const char* kItemGuest = "guest";
+/// Where the guest last stored was named by older builds, whose password items went by the guest's name.
+constexpr const char* kItemGuestOfOld = "usernameGuest";
 /// Where the one guest password of a device was kept before each guest had its own.
 constexpr const char* kItemPasswordGuestOfOld = "passwordGuest";
+/// The key in the account store that names the item of the guest's password.
+constexpr const char* kKeyItemPassword = "itemPasswordGuest";
 
-/// Each guest's password has an item of its own, so that one guest's never takes the place of another's.
-/// The name is written in hex, which every store takes as an item's name.
-std::string itemPasswordOf(const std::string& username) {
+/// A new item for a guest's password, never used before: backends may hand a name out again (a new
+/// database starts counting anew), so that one guest's password never takes the place of another's.
+std::string newItemPassword() {
+  std::random_device entropy;
+  std::string item = "passwordGuest.";
+  // Sixty-four bits: no two guests of one device meet, and the name does not pass for a secret in a log.
+  for (int part = 0; part < 2; ++part) item += fmt::format("{:08x}", entropy());
+  return item;
+}
+
+/// Where older builds kept a guest's password: its name, in hex.
+std::string itemPasswordOfOld(const std::string& username) {
   std::string item = "passwordGuest.";
   for (const unsigned char letter : username) item += fmt::format("{:02x}", letter);
   return item;
@@ -27,6 +41,34 @@ std::string itemPasswordOf(const std::string& username) {
 
 CredentialStore& credentials() {
   return service<CredentialStore>();
+}
+
+/// The guest last stored and the item of its password; an older build's names only the guest.
+struct StoredGuest {
+  std::string username;
+  std::string item;
+};
+
+std::optional<StoredGuest> storedGuest() {
+  if (const auto pointer = credentials().get(kItemGuest)) {
+    const Json guest = Json::parse(*pointer).value_or(Json());
+    const auto username = guest["username"].text();
+    const auto item = guest["item"].text();
+    if (username && item) return StoredGuest{*username, *item};
+    return std::nullopt;
+  }
+  if (const auto username = credentials().get(kItemGuestOfOld)) {
+    return StoredGuest{*username, itemPasswordOfOld(*username)};
+  }
+  return std::nullopt;
+}
+
+void storeGuestPointer(const std::optional<StoredGuest>& guest) {
+  credentials().set(
+      kItemGuest,
+      guest ? std::optional(Json::object({{"username", guest->username}, {"item", guest->item}}).dump())
+            : std::nullopt);
+  credentials().set(kItemGuestOfOld, std::nullopt);
 }
 
 struct UsrStore : KeyValueStore {
@@ -46,11 +88,21 @@ Usr& Usr::inst() {
 }
 
 void Usr::fromResponse(const Json& response, bool fSkipSessionId) {
+  const Text heldUsername = username;
+  const Text heldDocId = docId;
+  Text heldPassword = std::exchange(_passwordGuest, std::nullopt);
+  Text heldItem = std::exchange(_itemPasswordGuest, std::nullopt);
   load(fSkipSessionId ? Json(response).erase("sessionID") : response);
   if (response.has("fStarterBought")) fStarterBought = true;
+  // The server need not repeat a guest's password, so the account held keeps its own; an account of the
+  // same name need not be the same guest, so only the one held keeps it, never one found by name.
+  const bool fSameAccount =
+      username && username == heldUsername && (!docId || !heldDocId || docId == heldDocId);
   _passwordGuest = response["passwordGuest"].text();
-  // The server need not repeat a guest's password, and nobody else knows it.
-  if (!_passwordGuest && fGuest && username) _passwordGuest = credentials().get(itemPasswordOf(*username));
+  if (fGuest && fSameAccount && (!_passwordGuest || _passwordGuest == heldPassword)) {
+    _passwordGuest = std::move(heldPassword);
+    _itemPasswordGuest = std::move(heldItem);
+  }
   save();
 }
 
@@ -59,6 +111,7 @@ Usr& Usr::fromSave() {
   for (const char* key : {"username", "sessionID", "email", "docId", "fGuest", "nameDisplay"})
     account.set(key, store().get(key));
   load(account);
+  _itemPasswordGuest = store().get(kKeyItemPassword).text();
   const Json rgkcard = store().get("rgkcard");
   for (const std::string& id : rgkcard.keys()) {
     if (const Kcard* kcard = Kcard::fromJson(id)) addDocIdGame(*kcard, rgkcard[id].text());
@@ -70,9 +123,12 @@ Usr& Usr::fromSave() {
 
 Usr::Text Usr::storedPasswordGuest() const {
   if (!username) return std::nullopt;
-  if (Text password = credentials().get(itemPasswordOf(*username))) return password;
-  // Stored by an older build, which kept the password of the guest in the store and of no other.
-  return credentials().get(kItemGuest) ? std::nullopt : credentials().get(kItemPasswordGuestOfOld);
+  if (_itemPasswordGuest) return credentials().get(*_itemPasswordGuest);
+  // Stored by an older build, which kept a guest's password by its name, and before that the password of
+  // the guest in the store and of no other.
+  if (Text password = credentials().get(itemPasswordOfOld(*username))) return password;
+  const bool fPointer = credentials().get(kItemGuest) || credentials().get(kItemGuestOfOld);
+  return fPointer ? std::nullopt : credentials().get(kItemPasswordGuestOfOld);
 }
 
 void Usr::load(const Json& account) {
@@ -87,12 +143,15 @@ void Usr::load(const Json& account) {
 }
 
 void Usr::save() {
-  // The password goes first, so that a stored guest is never without it.
-  if (fGuest && username) {
-    credentials().set(itemPasswordOf(*username), _passwordGuest);
-    credentials().set(kItemGuest, username);
-  } else if (!fGuest) {
-    credentials().set(kItemGuest, std::nullopt);
+  // The password goes first, so that a stored guest is never without it. Its item is its own and only
+  // ever holds that password, so no other guest's is ever replaced.
+  if (!fGuest || !username || !_passwordGuest) {
+    _itemPasswordGuest = std::nullopt;
+    if (!fGuest || username) storeGuestPointer(std::nullopt);
+  } else {
+    if (!_itemPasswordGuest) _itemPasswordGuest = newItemPassword();
+    credentials().set(*_itemPasswordGuest, _passwordGuest);
+    storeGuestPointer(StoredGuest{*username, *_itemPasswordGuest});
   }
 
   Json rgkcard = Json::object();
@@ -105,16 +164,17 @@ void Usr::save() {
   store().set("nameDisplay", nameDisplay);
   store().set("cGuestCreated", std::max(getGuestCreated(), cGuestCreated));
   store().set("rgkcard", rgkcard);
+  store().set(kKeyItemPassword, _itemPasswordGuest);
   store().flush();
 }
 
 void Usr::clear(bool fFlush) {
-  _passwordGuest = email = nameDisplay = docId = std::nullopt;
+  _passwordGuest = _itemPasswordGuest = email = nameDisplay = docId = std::nullopt;
   fGuest = true;
   clearDocIdGame();
   if (!fFlush) return;
   // The guest is given up, so a lost store no longer brings it back either.
-  credentials().set(kItemGuest, std::nullopt);
+  storeGuestPointer(std::nullopt);
   store().remove("username");
   store().flush();
 }
@@ -130,11 +190,12 @@ void Usr::clearKeepingGuest() {
 
 void Usr::restoreGuest() {
   if (!store().empty()) return;
-  const Text name = credentials().get(kItemGuest);
-  if (!name || !credentials().get(itemPasswordOf(*name))) return;
-  trace("The stored account was lost; the guest {} is kept", *name);
-  store().set("username", name);
+  const auto guest = storedGuest();
+  if (!guest || !credentials().get(guest->item)) return;
+  trace("The stored account was lost; the guest {} is kept", guest->username);
+  store().set("username", guest->username);
   store().set("fGuest", true);
+  store().set(kKeyItemPassword, guest->item);
   store().flush();
 }
 

@@ -40,7 +40,11 @@ class Usr {
   [[nodiscard]] bool fHasSession() const { return _sessionId && !_sessionId->empty(); }
   [[nodiscard]] const Text& getSessionId() const { return _sessionId; }
   [[nodiscard]] const Text& getPasswordGuest() const { return _passwordGuest; }
-  void setPasswordGuest(Text password) { _passwordGuest = std::move(password); }
+  /// A new password goes under a new item, so that the one it replaces is never written over.
+  void setPasswordGuest(Text password) {
+    _passwordGuest = std::move(password);
+    _itemPasswordGuest = std::nullopt;
+  }
 
   /// Throws when a different id is already held for that kind.
   void addDocIdGame(const Kcard& kcard, const Text& docIdGame);
@@ -64,6 +68,8 @@ class Usr {
 
   Text _sessionId;
   Text _passwordGuest;
+  /// The credential item that holds the guest's password, its own and never another's.
+  Text _itemPasswordGuest;
   std::map<int, std::string> _mpkcard_docId;
 };
 

@@ -39,9 +39,13 @@ class Runtime {
   [[nodiscard]] GpuProfile gpuProfile() const { return _gpuProfile; }
   void setGpuProfile(GpuProfile profile) { _gpuProfile = profile; }
 
-  /// Ends the app once the running event has been handled.
-  void exit() { _exiting = true; }
+  /// Ends the app once the running event has been handled, with that exit status.
+  void exit(int status = 0) {
+    _exiting = true;
+    _exitStatus = status;
+  }
   [[nodiscard]] bool exiting() const { return _exiting; }
+  [[nodiscard]] int exitStatus() const { return _exitStatus; }
 
   /// Shows an http or https address in the browser. Any other is logged and left unopened.
   static void openUrl(const std::string& url);
@@ -54,6 +58,7 @@ class Runtime {
   RuntimeInfo _info;
   GpuProfile _gpuProfile = GpuProfile::BaselineConstrained;
   bool _exiting = false;
+  int _exitStatus = 0;
 };
 
 }  // namespace purr

@@ -61,7 +61,11 @@ std::string readOrMakeKey(const fs::path& file) {
 
 FileCredentialStore::FileCredentialStore(const fs::path& dataDirectory)
     : _folder(dataDirectory / "credentials") {
-  if (sodium_init() < 0) throw std::runtime_error("cannot start the encryption library");
+  if (sodium_init() < 0) {
+    throw std::runtime_error(
+        "The encryption library cannot start, as the system gives it no random numbers. Restart the "
+        "computer, then start the game again; if it still fails, install the game anew");
+  }
 }
 
 CredentialStore::Secret FileCredentialStore::get(const std::string& item) {

@@ -113,8 +113,33 @@ TEST_F(Models, EachGuestKeepsItsOwnPassword) {
   EXPECT_TRUE(usr.fStarterBought);
   usr.fromResponse(R"({"username":"g3","fGuest":true,"passwordGuest":"other"})"_json);
   usr.fromResponse(R"({"username":"tom","fGuest":false})"_json);
+  // Nothing tells an answer for a guest of that name from one for another guest of that name.
   usr.fromResponse(R"({"username":"g1","fGuest":true})"_json);
-  EXPECT_EQ(usr.getPasswordGuest(), "secret");
+  EXPECT_FALSE(usr.getPasswordGuest());
+  usr.fromResponse(R"({"username":"g3","fGuest":true,"docId":"d3","passwordGuest":"other"})"_json);
+  usr.fromResponse(R"({"username":"g3","fGuest":true,"docId":"d4"})"_json);
+  EXPECT_FALSE(usr.getPasswordGuest());
+}
+
+TEST_F(Models, AGuestGivenAnOldNameAgainNeverReplacesTheStoredPasswordOfTheOld) {
+  const auto usrFile = home->path() / "data/usr.json";
+  const auto aside = home->path() / "usr.aside";
+  Usr::inst().fromResponse(R"({"username":"guest1","fGuest":true,"passwordGuest":"first"})"_json);
+  std::filesystem::copy_file(usrFile, aside);
+  // A backend that starts anew names its first guest as the old one.
+  Usr::inst().clear();
+  Usr::inst().fromResponse(R"({"username":"guest1","fGuest":true,"passwordGuest":"second"})"_json);
+  startBare();
+  EXPECT_EQ(Usr::inst().fromSave().getPasswordGuest(), "second");
+
+  std::filesystem::copy_file(aside, usrFile, std::filesystem::copy_options::overwrite_existing);
+  startBare();
+  EXPECT_EQ(Usr::inst().fromSave().getPasswordGuest(), "first");
+  // A lost store brings back the guest last stored, with its own password.
+  std::filesystem::remove(usrFile);
+  startBare();
+  Usr::inst().restoreGuest();
+  EXPECT_EQ(Usr::inst().fromSave().getPasswordGuest(), "first");
 }
 
 TEST_F(Models, AStoreOfAnOlderBuildKeepsItsGuestsPassword) {
@@ -127,6 +152,17 @@ TEST_F(Models, AStoreOfAnOlderBuildKeepsItsGuestsPassword) {
   startBare();
   service<CredentialStore>().set("passwordGuest", std::nullopt);
   EXPECT_EQ(Usr::inst().fromSave().getPasswordGuest(), "secret");
+
+  // A later build kept the guest's name, and its password under that name in hex.
+  std::filesystem::remove(home->path() / "data/usr.json");
+  service<CredentialStore>().set("guest", std::nullopt);
+  service<CredentialStore>().set("usernameGuest", "g2");
+  service<CredentialStore>().set("passwordGuest.6732", "other");
+  startBare();
+  Usr::inst().restoreGuest();
+  Usr& usr = Usr::inst().fromSave();
+  EXPECT_EQ(usr.username, "g2");
+  EXPECT_EQ(usr.getPasswordGuest(), "other");
 }
 
 TEST_F(Models, StoredGameIdsLoadOnlyForKnownKindsAndNeverChange) {

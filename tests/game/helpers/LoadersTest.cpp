@@ -128,6 +128,7 @@ TEST_F(LoadersTest, MissingUiArtEndsTheAppThroughEitherButton) {
     EXPECT_FALSE(app().exited());
     app().tapNamed(each.button);
     EXPECT_TRUE(app().exited());
+    EXPECT_EQ(app().exitStatus(), 1);
     rule.times(0);
   }
 }

@@ -95,6 +95,7 @@ class TestApp : public StageSearch {
   [[nodiscard]] const std::vector<std::string>& openedUrls() const { return _desktop.openedUrls; }
   [[nodiscard]] std::string& clipboard() { return _desktop.clipboard; }
   [[nodiscard]] bool exited() const { return _app->runtime().exiting(); }
+  [[nodiscard]] int exitStatus() const { return _app->runtime().exitStatus(); }
   [[nodiscard]] const std::shared_ptr<TempDirectory>& home() const { return _home; }
 
   /// The debug log, which is printed when the test has failed.

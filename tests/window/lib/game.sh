@@ -59,9 +59,12 @@ kill_game() {
 }
 
 # "At once" leaves room for a busy machine, yet is far below a request's time limit of 20 s.
+# expect_exit_at_once [STATUS]   The game ends soon, with that status (0 if none is given).
 expect_exit_at_once() {
+  local status=0
   patience=5 await "the game to end" not running "$game"
-  wait "$game" || fail "the game ended with status $?"
+  wait "$game" || status=$?
+  ((status == ${1:-0})) || fail "the game ended with status $status"
   expect_clean_log
 }
 
@@ -79,6 +82,7 @@ expect_refusal() {
   if [[ -n ${DISPLAY:-} ]]; then
     await "a message box" shows_refusal "$refuser"
     picture "$work/refusal-$((++refusals)).png"
+    expect_box_names "$2"
     xdotool windowactivate --sync "$(refusal_box)" key Return
   fi
   wait "$refuser" || status=$?
@@ -87,6 +91,25 @@ expect_refusal() {
   [[ $said == *"$2"* && $said != *$'\n'* ]] || fail "expected one line with '$2', not: $said"
 }
 refusals=0
+
+# expect_box_names TEXT   The message box reads as the text does: its first words of four letters or more,
+# and the last part of each path in it, letters and digits alone. Read from a picture, the rest may be garbled.
+expect_box_names() {
+  local box=$work/box-$refusals.png seen word
+  import -window "$(refusal_box)" -resize 300% -colorspace Gray "$box"
+  seen=$(tesseract "$box" - 2>/dev/null | tr -s '[:space:]' ' ')
+  local -a words
+  read -ra words <<<"$(grep -oE '(^| )[A-Za-z]{4,}' <<<"$1" | head -n 3 | xargs)"
+  for word in $(grep -oE '/[^ :]+' <<<"$1"); do words+=("$(basename "$word" | sed 's/[.,]$//')"); done
+  ((${#words[@]})) || fail "nothing to look for in '$1'"
+  # Letters and digits only, as the reading may take a dot for a space.
+  local letters
+  letters=$(tr -cd '[:alnum:]' <<<"${seen,,}")
+  for word in "${words[@]}"; do
+    word=$(tr -cd '[:alnum:]' <<<"${word,,}")
+    [[ $letters == *"$word"* ]] || fail "the message box does not say '$word'; it reads: $seen"
+  done
+}
 
 # SDL names its message boxes in a way that xdotool does not read.
 refusal_box() { xwininfo -root -tree | awk '/"Purrvana cannot start"/ { print $1; found = 1 } END { exit !found }'; }

@@ -14,7 +14,7 @@ mkdir "$work/moved/assets"
 start_game
 await_message empty_asset_folder
 press_okay
-expect_exit_at_once
+expect_exit_at_once 1
 
 program=$bin/purrvana
 enter_game
