@@ -166,7 +166,9 @@ TEST_F(StartingUp, AGuestLoggedOutByAFailureLogsInAgainAsAStartWould) {
   EXPECT_EQ(Coin::inst().value(), 4321);
   dismiss(Rule::kDropped);
 
-  // Once for each failure: the game was reached, so the next one has its own try.
+  // Once for each failure: a request in play has worked since, so the next one has its own try.
+  SreqBankUpgrade().send(appOwner(), {});
+  run(1s);
   backend.clearLog();
   failInPlay();
   enterGame();
@@ -205,6 +207,18 @@ TEST_F(StartingUp, AGuestTriesOnceForEachFailureWhateverTheServerDoes) {
     EXPECT_EQ(Usr::inst().fCreated(), each.fGuestKept);
     backend.clearRules();
   }
+}
+
+TEST_F(StartingUp, AGuestWhoseFirstRequestInPlayAlwaysFailsIsLoggedInOnce) {
+  enterGame();
+  backend.clearLog();
+  failInPlay();
+  enterGame();
+  failInPlay();  // as a tournament's first card would, bought the moment the game is reached
+  run(30s);
+  EXPECT_EQ(backend.count(Authenticate), 1);
+  EXPECT_TRUE(findNamed("buttonLogin"));
+  EXPECT_TRUE(Usr::inst().fCreated());
 }
 
 TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {

@@ -22,6 +22,8 @@ constexpr int kMaxGuests = 20;
 
 struct GuestLogIn {
   bool fTaken = false;
+  /// The game was reached, and no request in play has been answered since.
+  bool fIdle = false;
 };
 
 /// Enters the game once the account's answer has come.
@@ -64,7 +66,12 @@ bool Startup::fTakeGuestLogIn() {
 }
 
 void Startup::reached() {
-  appState<GuestLogIn>().fTaken = false;
+  GuestLogIn& logIn = appState<GuestLogIn>();
+  if (!std::exchange(logIn.fIdle, true)) logIn.fTaken = false;
+}
+
+void Startup::answeredInPlay() {
+  appState<GuestLogIn>() = {};
 }
 
 void Startup::enterGame(const Lifetime& chain, const OnEntered& callback) {

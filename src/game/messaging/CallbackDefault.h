@@ -37,6 +37,9 @@ class CallbackDefault {
 
  protected:
   void callback(const Json& reply) const { _callback(reply); }
+  /// Whether an answer shows that the game is being played: each such answer may let the next failure log
+  /// a guest in again.
+  [[nodiscard]] virtual bool fTellsOfPlay() const { return true; }
 
  private:
   /// Shows the error, then logs the player out unless it concerns a password.

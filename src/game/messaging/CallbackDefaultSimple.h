@@ -12,6 +12,8 @@ class CallbackDefaultSimple final : public CallbackDefault {
   void completeLocally() const { callback(Json::object()); }
 
  private:
+  /// A Logout is answered also while a failure is logging the player out.
+  [[nodiscard]] bool fTellsOfPlay() const override { return false; }
   void handleError(const Json& /*error*/, Failure /*failure*/) const override { completeLocally(); }
 };
 
