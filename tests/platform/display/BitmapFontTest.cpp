@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "TestPaths.h"
+#include "platform/core/Unicode.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -38,7 +39,10 @@ bool samePixels(const Bitmap& a, const Bitmap& b) {
 /// The game's own font as built for one scale.
 class BitmapFontTest : public testing::TestWithParam<const char*> {
  protected:
-  BitmapFontTest() {
+  BitmapFontTest() { installFont(); }
+
+  /// A new font, which has drawn no runs yet.
+  static void installFont() {
     const fs::path folder = fs::path(kAssetDir) / GetParam() / "card/cat/font";
     const auto page = Texture::fromBitmap(Bitmap::decode(readPrivateFile(folder / "huggable.png").value()));
     BitmapFont::install("huggable",
@@ -68,6 +72,27 @@ TEST_P(BitmapFontTest, NoCharacterOfANameIsDrawnAsTheMissingMarkOrAsNothing) {
     }
   }
   EXPECT_FALSE(app.logged("No installed font draws"));
+}
+
+TEST_P(BitmapFontTest, ANameKeepsItsRunsWhenTheFontForgetsTheRunsOfEarlierTexts) {
+  TextField& field =
+      gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = 48, .color = kWhite});
+  field.setAutoSize(AutoSize::Both);
+  // Two runs the sheet lacks, one on each side of a character it has.
+  const std::string name = "Жx Щ";
+  field.setText(name);
+  const Bitmap fresh = app.capture();
+
+  installFont();
+  const BitmapFont& font = *BitmapFont::find("huggable");
+  // As many other runs as leave room for one more before the font forgets them all.
+  constexpr char32_t kFirstIdeograph = 0x4E00;
+  constexpr char32_t kRunsKept = 256;
+  for (char32_t other = kFirstIdeograph; other < kFirstIdeograph + kRunsKept - 1; ++other)
+    (void)font.set(encodeUtf8({&other, 1}), TextFormat{.font = "huggable", .size = 48}, 1000);
+  field.setText("");
+  field.setText(name);
+  EXPECT_TRUE(samePixels(app.capture(), fresh)) << "a run of the name is drawn as \"?\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScale, BitmapFontTest, testing::Values("assets1", "assets2", "assets4"));
