@@ -74,6 +74,49 @@ TEST_P(BitmapFontTest, NoCharacterOfANameIsDrawnAsTheMissingMarkOrAsNothing) {
   EXPECT_FALSE(app.logged("No installed font draws"));
 }
 
+/// The white fill of a glyph: how many pixels it covers, and how many rows.
+struct Fill {
+  int pixels = 0;
+  int rows = 0;
+};
+
+Fill fillOf(const Bitmap& picture) {
+  constexpr unsigned char kBright = 200;
+  Fill fill;
+  int top = picture.height();
+  int bottom = -1;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const unsigned char* pixel = picture.rgba() + 4 * (std::size_t(y) * picture.width() + x);
+      if (pixel[0] < kBright || pixel[1] < kBright || pixel[2] < kBright) continue;
+      ++fill.pixels;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  fill.rows = bottom - top + 1;
+  return fill;
+}
+
+TEST_P(BitmapFontTest, LettersFromAnotherFaceHaveTheWeightAndHeightOfTheGameFont) {
+  TextField& field =
+      gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = 96, .color = kWhite});
+  field.setAutoSize(AutoSize::Both);
+  const auto fill = [&](const std::string& text) {
+    field.setText(text);
+    return fillOf(app.capture());
+  };
+  // Each pair looks alike: the first from the sheet, the second from a face of another script.
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"H", "Н"}, {"H", "Η"}, {"x", "х"}, {"o", "ο"}, {"T", "Т"}};
+  for (const auto& [own, other] : pairs) {
+    const Fill expected = fill(own);
+    const Fill shown = fill(other);
+    EXPECT_NEAR(shown.pixels, expected.pixels, 0.15 * expected.pixels) << other << " beside " << own;
+    EXPECT_NEAR(shown.rows, expected.rows, 0.08 * expected.rows) << other << " beside " << own;
+  }
+}
+
 TEST_P(BitmapFontTest, ANameKeepsItsRunsWhenTheFontForgetsTheRunsOfEarlierTexts) {
   TextField& field =
       gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = 48, .color = kWhite});
