@@ -167,7 +167,8 @@ BitmapFont::Lines BitmapFont::breakLines(std::u32string_view text, double width)
 std::unique_ptr<TextBlock> BitmapFont::set(std::string_view text, const TextFormat& format,
                                            double wrapWidth) const {
   const double scale = format.size / _size;
-  const std::u32string characters = withFallbackRuns(decodeUtf8(text));
+  // A letter typed with a separate accent is found in the sheet, or drawn with it as one run.
+  const std::u32string characters = withFallbackRuns(decodeUtf8(toComposedForm(text)));
   const Lines broken = breakLines(characters, wrapWidth / scale);
   double widest = 0;
   for (const auto line : broken.lines) widest = std::max(widest, widthOf(line));

@@ -74,6 +74,19 @@ TEST_P(BitmapFontTest, NoCharacterOfANameIsDrawnAsTheMissingMarkOrAsNothing) {
   EXPECT_FALSE(app.logged("No installed font draws"));
 }
 
+TEST_P(BitmapFontTest, ALetterWithASeparateAccentIsDrawnAsTheLetterWithItsAccent) {
+  TextField& field =
+      gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = 96, .color = kWhite});
+  field.setAutoSize(AutoSize::Both);
+  const auto picture = [&](const std::string& text) {
+    field.setText(text);
+    return app.capture();
+  };
+  // The sheet's é, and a Cyrillic letter that it lacks.
+  for (const auto& [apart, composed] : {std::pair{"e\u0301", "\u00E9"}, std::pair{"\u0418\u0306", "\u0419"}})
+    EXPECT_TRUE(samePixels(picture(apart), picture(composed))) << composed;
+}
+
 /// The white fill of a glyph: how many pixels it covers, and how many rows.
 struct Fill {
   int pixels = 0;
