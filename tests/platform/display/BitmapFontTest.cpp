@@ -49,18 +49,22 @@ class BitmapFontTest : public testing::TestWithParam<const char*> {
                         std::make_shared<BitmapFont>(page, readPrivateFile(folder / "huggable.fnt").value()));
   }
 
+  /// The window, showing only `text` in the font at 96 pixels.
+  Bitmap picture(const std::string& text) {
+    field.setText(text);
+    return app.capture();
+  }
+
   TestApp app{{.width = 240, .height = 120}};
+  TextField& field = []() -> TextField& {
+    auto& made =
+        gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = 96, .color = kWhite});
+    made.setAutoSize(AutoSize::Both);
+    return made;
+  }();
 };
 
 TEST_P(BitmapFontTest, NoCharacterOfANameIsDrawnAsTheMissingMarkOrAsNothing) {
-  constexpr double kSize = 96;
-  TextField& field =
-      gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = kSize, .color = kWhite});
-  field.setAutoSize(AutoSize::Both);
-  const auto picture = [&](const std::string& text) {
-    field.setText(text);
-    return app.capture();
-  };
   const Bitmap mark = picture("?");
   const Bitmap nothing = picture("");
   for (const std::string& name : kNames) {
@@ -75,13 +79,6 @@ TEST_P(BitmapFontTest, NoCharacterOfANameIsDrawnAsTheMissingMarkOrAsNothing) {
 }
 
 TEST_P(BitmapFontTest, ALetterWithASeparateAccentIsDrawnAsTheLetterWithItsAccent) {
-  TextField& field =
-      gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = 96, .color = kWhite});
-  field.setAutoSize(AutoSize::Both);
-  const auto picture = [&](const std::string& text) {
-    field.setText(text);
-    return app.capture();
-  };
   // The sheet's é, and a Cyrillic letter that it lacks.
   for (const auto& [apart, composed] : {std::pair{"e\u0301", "\u00E9"}, std::pair{"\u0418\u0306", "\u0419"}})
     EXPECT_TRUE(samePixels(picture(apart), picture(composed))) << composed;
@@ -112,13 +109,7 @@ Fill fillOf(const Bitmap& picture) {
 }
 
 TEST_P(BitmapFontTest, LettersFromAnotherFaceHaveTheWeightAndHeightOfTheGameFont) {
-  TextField& field =
-      gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = 96, .color = kWhite});
-  field.setAutoSize(AutoSize::Both);
-  const auto fill = [&](const std::string& text) {
-    field.setText(text);
-    return fillOf(app.capture());
-  };
+  const auto fill = [&](const std::string& text) { return fillOf(picture(text)); };
   // Each pair looks alike: the first from the sheet, the second from a face of another script.
   const std::vector<std::pair<std::string, std::string>> pairs = {
       {"H", "Н"}, {"H", "Η"}, {"x", "х"}, {"o", "ο"}, {"T", "Т"}};
@@ -131,13 +122,9 @@ TEST_P(BitmapFontTest, LettersFromAnotherFaceHaveTheWeightAndHeightOfTheGameFont
 }
 
 TEST_P(BitmapFontTest, ANameKeepsItsRunsWhenTheFontForgetsTheRunsOfEarlierTexts) {
-  TextField& field =
-      gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = 48, .color = kWhite});
-  field.setAutoSize(AutoSize::Both);
   // Two runs the sheet lacks, one on each side of a character it has.
   const std::string name = "Жx Щ";
-  field.setText(name);
-  const Bitmap fresh = app.capture();
+  const Bitmap fresh = picture(name);
 
   installFont();
   const BitmapFont& font = *BitmapFont::find("huggable");
@@ -147,8 +134,7 @@ TEST_P(BitmapFontTest, ANameKeepsItsRunsWhenTheFontForgetsTheRunsOfEarlierTexts)
   for (char32_t other = kFirstIdeograph; other < kFirstIdeograph + kRunsKept - 1; ++other)
     (void)font.set(encodeUtf8({&other, 1}), TextFormat{.font = "huggable", .size = 48}, 1000);
   field.setText("");
-  field.setText(name);
-  EXPECT_TRUE(samePixels(app.capture(), fresh)) << "a run of the name is drawn as \"?\"";
+  EXPECT_TRUE(samePixels(picture(name), fresh)) << "a run of the name is drawn as \"?\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScale, BitmapFontTest, testing::Values("assets1", "assets2", "assets4"));
