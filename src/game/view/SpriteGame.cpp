@@ -4,6 +4,7 @@
 #include "game/data/GameCurrent.h"
 #include "game/data/Kcard.h"
 #include "game/data/TourneyH.h"
+#include "game/helpers/AssetScale.h"
 #include "game/helpers/Dispatcher.h"
 #include "game/helpers/DisplayH.h"
 #include "game/helpers/GameLoader.h"
@@ -26,6 +27,9 @@ namespace {
 constexpr Seconds kPlaceDelay = 0.01s;
 constexpr Seconds kFlyInTime = 1s;
 constexpr double kQuarterTurn = kPi / 2;
+/// What a card that the window's width limits keeps clear at each side, so that no rounding or window border
+/// cuts the buttons at its edge.
+constexpr double kCardSideMargin = 24;
 
 }  // namespace
 
@@ -109,7 +113,8 @@ void SpriteGame::placeSpriteCardSoon() {
 void SpriteGame::placeSpriteCard() {
   if (!_spriteCard) return;
   SpriteCard& card = *_spriteCard;
-  const Rect rect = _spriteUI->getRectCard();
+  // Only a card that would touch the sides shrinks: the area keeps its centre.
+  const Rect rect = _spriteUI->getRectCard().grown(-px(kCardSideMargin), 0);
   const Point size{card.getWidth(), card.getHeight()};
   const double scale = std::min(rect.width / size.x, rect.height / size.y);
   if (std::isfinite(scale)) card.setScale(scale);

@@ -26,6 +26,11 @@ std::string toUpperCase(const std::string& text) {
   return Text(g_utf8_strup(validCopy(text).get(), -1)).get();
 }
 
+std::string toComposedForm(std::string_view text) {
+  const Text valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+  return Text(g_utf8_normalize(valid.get(), -1, G_NORMALIZE_DEFAULT_COMPOSE)).get();
+}
+
 std::size_t countCharacters(const std::string& text) {
   return g_utf8_strlen(validCopy(text).get(), -1);
 }

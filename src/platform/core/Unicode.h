@@ -9,6 +9,8 @@ namespace purr {
 [[nodiscard]] std::string toLowerCase(const std::string& text);
 [[nodiscard]] std::string toUpperCase(const std::string& text);
 [[nodiscard]] std::size_t countCharacters(const std::string& text);
+/// Each letter and its accents as one character where Unicode has one (NFC).
+[[nodiscard]] std::string toComposedForm(std::string_view text);
 
 /// What stands for a byte that is no part of any character.
 inline constexpr char32_t kBrokenCharacter = U'\uFFFD';

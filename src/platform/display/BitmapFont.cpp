@@ -88,6 +88,11 @@ const BitmapFont::Glyph& BitmapFont::glyph(char32_t character) const {
 
 std::u32string BitmapFont::withFallbackRuns(std::u32string_view text) const {
   if (!_fallback) return std::u32string(text);
+  // A text's stand-ins must last until it is set, so the runs are forgotten only between texts.
+  if (_standIns.size() >= kMostRuns) {
+    _standIns.clear();
+    _runs.clear();
+  }
   const auto lacks = [this](char32_t character) {
     return character != U'\n' && !_glyphs.contains(character);
   };
@@ -110,11 +115,6 @@ std::u32string BitmapFont::withFallbackRuns(std::u32string_view text) const {
 
 char32_t BitmapFont::standInFor(std::u32string_view run) const {
   if (const auto known = _standIns.find(run); known != _standIns.end()) return known->second;
-  // Set lines keep their pieces, and a stand-in lives only while a text is set, so forgetting all is safe.
-  if (_standIns.size() == kMostRuns) {
-    _standIns.clear();
-    _runs.clear();
-  }
   const auto standIn = static_cast<char32_t>(kFirstStandIn + _standIns.size());
   const FallbackGlyphs::Piece piece = _fallback->draw(run);
   _runs[standIn] = {piece.texture, piece.offset, piece.advance};
@@ -167,7 +167,8 @@ BitmapFont::Lines BitmapFont::breakLines(std::u32string_view text, double width)
 std::unique_ptr<TextBlock> BitmapFont::set(std::string_view text, const TextFormat& format,
                                            double wrapWidth) const {
   const double scale = format.size / _size;
-  const std::u32string characters = withFallbackRuns(decodeUtf8(text));
+  // A letter typed with a separate accent is found in the sheet, or drawn with it as one run.
+  const std::u32string characters = withFallbackRuns(decodeUtf8(toComposedForm(text)));
   const Lines broken = breakLines(characters, wrapWidth / scale);
   double widest = 0;
   for (const auto line : broken.lines) widest = std::max(widest, widthOf(line));

@@ -1,5 +1,6 @@
 #include "platform/display/FallbackGlyphs.h"
 
+#include <hb-ot.h>
 #include <pango/pangocairo.h>
 
 #include <charconv>
@@ -37,6 +38,85 @@ Handle<PangoLayout, g_object_unref> newLayout(const std::string& families, int w
   return layout;
 }
 
+/// Calls `visit` with each run of glyphs that one face draws, and where its baseline starts.
+template <class Visit>
+void forEachRun(PangoLayout* layout, const Visit& visit) {
+  const Handle<PangoLayoutIter, pango_layout_iter_free> iter(pango_layout_get_iter(layout));
+  do {
+    PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter.get());
+    if (run == nullptr) continue;
+    PangoRectangle logical;
+    pango_layout_iter_get_run_extents(iter.get(), nullptr, &logical);
+    visit(*run, Point{pango_units_to_double(logical.x),
+                      pango_units_to_double(pango_layout_iter_get_baseline(iter.get()))});
+  } while (pango_layout_iter_next_run(iter.get()));
+}
+
+/// Scripts with capitals and small letters, which stand beside the game's own glyphs in one look.
+bool writesLikeTheSheet(const PangoLayoutRun& run) {
+  const auto script = static_cast<GUnicodeScript>(run.item->analysis.script);
+  return script == G_UNICODE_SCRIPT_LATIN || script == G_UNICODE_SCRIPT_CYRILLIC ||
+         script == G_UNICODE_SCRIPT_GREEK;
+}
+
+/// A face's capitals and small letters together, in ems; 0 when it does not say.
+double heightsOf(PangoFont* font) {
+  hb_font_t* shaper = pango_font_get_hb_font(font);
+  int across = 0;
+  int up = 0;
+  hb_font_get_scale(shaper, &across, &up);
+  hb_position_t capitals = 0;
+  hb_position_t small = 0;
+  if (up == 0 || !hb_ot_metrics_get_position(shaper, HB_OT_METRICS_TAG_CAP_HEIGHT, &capitals) ||
+      !hb_ot_metrics_get_position(shaper, HB_OT_METRICS_TAG_X_HEIGHT, &small)) {
+    return 0;
+  }
+  return static_cast<double>(capitals + small) / up;
+}
+
+int weightOf(PangoFont* font) {
+  const Handle<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
+  return pango_font_description_get_weight(description.get());
+}
+
+/// A face that draws what the game's font lacks is often larger and lighter: its letters are brought to
+/// the game font's heights, and thickened by this many ems for each hundred of weight that it lacks.
+constexpr double kEmboldenPerWeight = 0.028;
+constexpr int kWeightStep = 100;
+
+/// How much thicker than its face a run is drawn, in pixels, for a font of that weight and size.
+double emboldening(const PangoLayoutRun& run, int weight, double em) {
+  if (!writesLikeTheSheet(run)) return 0;
+  const int lacking = weight - weightOf(run.item->analysis.font);
+  return lacking > 0 ? kEmboldenPerWeight * em * lacking / kWeightStep : 0;
+}
+
+/// Brings the small letters and capitals of each face, thickened as above for a font of that weight and
+/// size, to the heights of the layout's first.
+void matchHeights(PangoLayout* layout, int weight, double em) {
+  // Loaded by a list of families, a font would be the last of them.
+  const Handle<PangoFontDescription, pango_font_description_free> game(
+      pango_font_description_copy(pango_layout_get_font_description(layout)));
+  const std::string families = pango_font_description_get_family(game.get());
+  pango_font_description_set_family(game.get(), families.substr(0, families.find(',')).c_str());
+  const Handle<PangoFont, g_object_unref> gameFont(
+      pango_context_load_font(pango_layout_get_context(layout), game.get()));
+  const double gameHeights = gameFont ? heightsOf(gameFont.get()) : 0;
+  if (gameHeights <= 0) return;
+  const Handle<PangoAttrList, pango_attr_list_unref> scales(pango_attr_list_new());
+  forEachRun(layout, [&](const PangoLayoutRun& run, Point) {
+    const double heights = heightsOf(run.item->analysis.font);
+    if (!writesLikeTheSheet(run) || heights <= 0) return;
+    // Thickening raises both heights at the top and the bottom.
+    const double thickening = 4 * emboldening(run, weight, em) / em;
+    PangoAttribute* scale = pango_attr_scale_new(std::max(0.5, (gameHeights - thickening) / heights));
+    scale->start_index = run.item->offset;
+    scale->end_index = run.item->offset + run.item->length;
+    pango_attr_list_insert(scales.get(), scale);
+  });
+  pango_layout_set_attributes(layout, scales.get());
+}
+
 }  // namespace
 
 FallbackGlyphs::FallbackGlyphs(const pugi::xml_node& description, double base)
@@ -60,12 +140,17 @@ FallbackGlyphs::Piece FallbackGlyphs::draw(std::u32string_view run) const {
   pango_layout_set_text(layout.get(), text.c_str(), -1);
   if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0)
     logLine("No installed font draws all of: " + text);
+  matchHeights(layout.get(), _weight, _em);
+  double boldest = 0;
+  forEachRun(layout.get(), [&](const PangoLayoutRun& piece, Point) {
+    boldest = std::max(boldest, emboldening(piece, _weight, _em));
+  });
 
   PangoRectangle ink;
   PangoRectangle logical;
   pango_layout_get_extents(layout.get(), &ink, &logical);
   const double baseline = pango_units_to_double(pango_layout_get_baseline(layout.get()));
-  const double reach = _outline + kMargin;
+  const double reach = _outline + boldest + kMargin;
   const Rect box{std::floor(pango_units_to_double(ink.x) - reach),
                  std::floor(pango_units_to_double(ink.y) - reach), 0, 0};
   const int width = toInt(std::ceil(pango_units_to_double(ink.x + ink.width) + reach) - box.x);
@@ -75,12 +160,22 @@ FallbackGlyphs::Piece FallbackGlyphs::draw(std::u32string_view run) const {
   const Canvas canvas(width, height);
   cairo_t* cairo = canvas.cairo();
   cairo_translate(cairo, -box.x, -box.y);
-  pango_cairo_layout_path(cairo, layout.get());
-  cairo_set_source_rgb(cairo, redOf(_outlineColor) / kFull, greenOf(_outlineColor) / kFull,
-                       blueOf(_outlineColor) / kFull);
   cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_width(cairo, 2 * _outline);  // the fill hides the inner half
-  cairo_stroke(cairo);
+  // The outline first, then a lighter face's thickening in the fill's colour; the fill hides their inner
+  // halves.
+  const auto strokeRuns = [&](Color color, double extra) {
+    cairo_set_source_rgb(cairo, redOf(color) / kFull, greenOf(color) / kFull, blueOf(color) / kFull);
+    forEachRun(layout.get(), [&](const PangoLayoutRun& piece, Point origin) {
+      const double thickening = emboldening(piece, _weight, _em);
+      if (thickening + extra <= 0) return;
+      cairo_move_to(cairo, origin.x, origin.y);
+      pango_cairo_glyph_string_path(cairo, piece.item->analysis.font, piece.glyphs);
+      cairo_set_line_width(cairo, 2 * (thickening + extra));
+      cairo_stroke(cairo);
+    });
+  };
+  strokeRuns(_outlineColor, _outline);
+  strokeRuns(kWhite, 0);
   // Showing rather than filling the path keeps the colours of a colour font's glyphs, such as emoji.
   cairo_set_source_rgb(cairo, 1, 1, 1);
   cairo_move_to(cairo, 0, 0);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/TourneyH.h"
+#include "game/helpers/AssetScale.h"
 #include "game/helpers/Dispatcher.h"
 #include "game/messaging/SreqLogOut.h"
 #include "game/view/LabelWaiting.h"
@@ -44,7 +45,9 @@ TEST_F(SpriteGameTest, ARoundGoesFromTheBetToTheNextBet) {
 
   const SpriteCardCat& card = awaitCard();
   const Rect landed = card.transform().map(Rect{0, 0, card.getWidth(), card.getHeight()});
-  const Rect room = get<SpriteUI>().getRectCard();
+  // A card as wide as its area keeps clear of the window's sides.
+  constexpr double kSideMargin = 24;
+  const Rect room = get<SpriteUI>().getRectCard().grown(-px(kSideMargin), 0);
   EXPECT_NEAR((landed.center() - room.center()).length(), 0, 0.01);
   EXPECT_NEAR(std::max(landed.width / room.width, landed.height / room.height), 1, 0.001);
   EXPECT_EQ(find<LabelWaiting>(), nullptr);

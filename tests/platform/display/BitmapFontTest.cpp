@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "TestPaths.h"
+#include "platform/core/Unicode.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -38,25 +39,32 @@ bool samePixels(const Bitmap& a, const Bitmap& b) {
 /// The game's own font as built for one scale.
 class BitmapFontTest : public testing::TestWithParam<const char*> {
  protected:
-  BitmapFontTest() {
+  BitmapFontTest() { installFont(); }
+
+  /// A new font, which has drawn no runs yet.
+  static void installFont() {
     const fs::path folder = fs::path(kAssetDir) / GetParam() / "card/cat/font";
     const auto page = Texture::fromBitmap(Bitmap::decode(readPrivateFile(folder / "huggable.png").value()));
     BitmapFont::install("huggable",
                         std::make_shared<BitmapFont>(page, readPrivateFile(folder / "huggable.fnt").value()));
   }
 
+  /// The window, showing only `text` in the font at 96 pixels.
+  Bitmap picture(const std::string& text) {
+    field.setText(text);
+    return app.capture();
+  }
+
   TestApp app{{.width = 240, .height = 120}};
+  TextField& field = []() -> TextField& {
+    auto& made =
+        gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = 96, .color = kWhite});
+    made.setAutoSize(AutoSize::Both);
+    return made;
+  }();
 };
 
 TEST_P(BitmapFontTest, NoCharacterOfANameIsDrawnAsTheMissingMarkOrAsNothing) {
-  constexpr double kSize = 96;
-  TextField& field =
-      gpuStage().add<TextField>(0, 0, "", TextFormat{.font = "huggable", .size = kSize, .color = kWhite});
-  field.setAutoSize(AutoSize::Both);
-  const auto picture = [&](const std::string& text) {
-    field.setText(text);
-    return app.capture();
-  };
   const Bitmap mark = picture("?");
   const Bitmap nothing = picture("");
   for (const std::string& name : kNames) {
@@ -68,6 +76,65 @@ TEST_P(BitmapFontTest, NoCharacterOfANameIsDrawnAsTheMissingMarkOrAsNothing) {
     }
   }
   EXPECT_FALSE(app.logged("No installed font draws"));
+}
+
+TEST_P(BitmapFontTest, ALetterWithASeparateAccentIsDrawnAsTheLetterWithItsAccent) {
+  // The sheet's é, and a Cyrillic letter that it lacks.
+  for (const auto& [apart, composed] : {std::pair{"e\u0301", "\u00E9"}, std::pair{"\u0418\u0306", "\u0419"}})
+    EXPECT_TRUE(samePixels(picture(apart), picture(composed))) << composed;
+}
+
+/// The white fill of a glyph: how many pixels it covers, and how many rows.
+struct Fill {
+  int pixels = 0;
+  int rows = 0;
+};
+
+Fill fillOf(const Bitmap& picture) {
+  constexpr unsigned char kBright = 200;
+  Fill fill;
+  int top = picture.height();
+  int bottom = -1;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const unsigned char* pixel = picture.rgba() + 4 * (std::size_t(y) * picture.width() + x);
+      if (pixel[0] < kBright || pixel[1] < kBright || pixel[2] < kBright) continue;
+      ++fill.pixels;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  fill.rows = bottom - top + 1;
+  return fill;
+}
+
+TEST_P(BitmapFontTest, LettersFromAnotherFaceHaveTheWeightAndHeightOfTheGameFont) {
+  const auto fill = [&](const std::string& text) { return fillOf(picture(text)); };
+  // Each pair looks alike: the first from the sheet, the second from a face of another script.
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"H", "Н"}, {"H", "Η"}, {"x", "х"}, {"o", "ο"}, {"T", "Т"}};
+  for (const auto& [own, other] : pairs) {
+    const Fill expected = fill(own);
+    const Fill shown = fill(other);
+    EXPECT_NEAR(shown.pixels, expected.pixels, 0.15 * expected.pixels) << other << " beside " << own;
+    EXPECT_NEAR(shown.rows, expected.rows, 0.08 * expected.rows) << other << " beside " << own;
+  }
+}
+
+TEST_P(BitmapFontTest, ANameKeepsItsRunsWhenTheFontForgetsTheRunsOfEarlierTexts) {
+  // Two runs the sheet lacks, one on each side of a character it has.
+  const std::string name = "Жx Щ";
+  const Bitmap fresh = picture(name);
+
+  installFont();
+  const BitmapFont& font = *BitmapFont::find("huggable");
+  // As many other runs as leave room for one more before the font forgets them all.
+  constexpr char32_t kFirstIdeograph = 0x4E00;
+  constexpr char32_t kRunsKept = 256;
+  for (char32_t other = kFirstIdeograph; other < kFirstIdeograph + kRunsKept - 1; ++other)
+    (void)font.set(encodeUtf8({&other, 1}), TextFormat{.font = "huggable", .size = 48}, 1000);
+  field.setText("");
+  EXPECT_TRUE(samePixels(picture(name), fresh)) << "a run of the name is drawn as \"?\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScale, BitmapFontTest, testing::Values("assets1", "assets2", "assets4"));

@@ -93,7 +93,9 @@ void DlgFlash::addTitle(const std::string& st, double fontsize, bool fWordWrap) 
   if (fWordWrap) {
     auto& label = addChild(buildLabel(st, Align::Left, fontsize, /*fWordWrap=*/true));
     label.setBoxSize(widthLayout() - 2 * dxPad - kCloseWidth, label.height());
-    label.setX(dxPad);
+    // One line stands centred in a box of the dialog's font size, but wrapped lines fill theirs: they start
+    // as low as one line of their size would, and half a pad more, clear of the panel's edge.
+    label.setPosition(dxPad, std::max(0.0, (kFontSize - fontsize) / 2) + dxPad / 2);
     redrawBack();
     return;
   }

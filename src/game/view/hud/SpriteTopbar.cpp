@@ -15,6 +15,7 @@
 #include "game/view/dlgFlash/DlgFlashRegister.h"
 #include "game/view/hud/SpriteCoinDisplay.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/display/TextField.h"
 
 namespace purr::game {
 
@@ -37,6 +38,8 @@ constexpr double kPersonScale = 0.9;
 constexpr double kNameStretch = 1.1;
 constexpr double kNameFontSize = 54;
 constexpr double kNameMaxShare = 0.9;
+/// A name that one line would shrink below this takes two lines, where they let it stand larger.
+constexpr double kNameLeastScale = 0.5;
 
 constexpr int kCardsBeforeBankPrompt = 5;
 
@@ -116,9 +119,41 @@ void SpriteTopbar::buildNameDisplay() {
 
   auto& name =
       plate.addChild(DisplayH::makeTextFieldSmall(Usr::inst().username.value_or(""), px(kNameFontSize)));
-  DisplayH::scaleToSize(name, background.width() * kNameMaxShare);
+  const double room = background.width() * kNameMaxShare;
+  DisplayH::scaleToSize(name, room);
+  if (name.scaleX() < kNameLeastScale) breakName(name, room, background.height() * kNameMaxShare);
   DisplayH::centerIn(name, background.bounds());
   place(plate, kNameLeft);
+}
+
+void SpriteTopbar::breakName(TextField& name, double width, double height) {
+  const double oneLine = name.scaleX();
+  const std::string whole = name.text();
+  const TextFormat oneLineFormat = name.format();
+  name.setScale(1);
+  // Of the breaks at a blank, the one whose longer line is the shortest.
+  std::string best;
+  double bestWidth = name.width();
+  for (std::size_t blank = whole.find(' '); blank != std::string::npos; blank = whole.find(' ', blank + 1)) {
+    name.setText(whole.substr(0, blank));
+    const double first = name.width();
+    name.setText(whole.substr(blank + 1));
+    if (const double widest = std::max(first, name.width()); widest < bestWidth) {
+      best = whole.substr(0, blank) + "\n" + whole.substr(blank + 1);
+      bestWidth = widest;
+    }
+  }
+  if (!best.empty()) {
+    TextFormat format = oneLineFormat;
+    format.align = Align::Center;
+    name.setFormat(format);
+    name.setText(best);
+    DisplayH::scaleToSize(name, width, height);
+    if (name.scaleX() > oneLine) return;
+  }
+  name.setFormat(oneLineFormat);
+  name.setText(whole);
+  name.setScale(oneLine);
 }
 
 void SpriteTopbar::buildButtonSettings() {

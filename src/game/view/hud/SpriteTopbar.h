@@ -4,7 +4,8 @@
 
 namespace purr {
 class AssetManager;
-}
+class TextField;
+}  // namespace purr
 
 namespace purr::game {
 
@@ -31,6 +32,9 @@ class SpriteTopbar final : public Container {
   void buildButtonRegister();
   void onRegister();
   void buildNameDisplay();
+  /// Breaks a long name at a blank into two lines that fit `width` by `height`, where they stand larger than
+  /// one line.
+  static void breakName(TextField& name, double width, double height);
   void buildButtonSettings();
   void buildButtonBank();
   void promptFirstBankCollect();

@@ -204,13 +204,17 @@ TEST_F(SpriteCardCatTest, InfoAndBackStayInsideTheWindowAtEverySize) {
     height = high;
     restart();
     buyCard();
-    const Rect window{0, 0, static_cast<double>(wide), static_cast<double>(high)};
+    // A few pixels clear of each side, which no rounding or window border takes.
+    constexpr double kMargin = 4;
+    const Rect window =
+        Rect{0, 0, static_cast<double>(wide), static_cast<double>(high)}.grown(-kMargin, -kMargin);
     // Turned over and back again, the front's button stands where it stood.
     const std::vector<std::string> labels = {"INFO", "BACK", "INFO"};
     for (std::size_t i = 0; i < labels.size(); ++i) {
       const DisplayObject* button = &withText(labels[i]);
       while (dynamic_cast<const Button*>(button) == nullptr) button = button->parent();
-      EXPECT_TRUE(button->stageBounds().liesWithin(window)) << wide << "x" << high << ": " << labels[i];
+      EXPECT_TRUE(button->stageBounds().liesWithin(window))
+          << wide << "x" << high << ": " << labels[i] << " at " << button->stageBounds().right();
       if (i + 1 == labels.size()) break;
       app().tap(*button);
       run(1s);

@@ -195,6 +195,9 @@ TEST_F(DlgFlashTest, ThePromptsTitleIsLegibleOnTheSmallestStageAndShowsWhole) {
   EXPECT_GE(title.format().size * shown.width / title.localBounds().width, kLegiblePixels);
   EXPECT_LE(title.textBounds().width, title.localBounds().width);
   EXPECT_LE(shown.right(), named("X").stageBounds().x) << "under the close button";
+  const double scale = shown.height / title.localBounds().height;
+  EXPECT_GE((shown.y - get<DlgFlashInput>().stageBounds().y) / scale, DlgFlash::dxPad / 2)
+      << "against the panel's top";
 }
 
 TEST_F(DlgFlashTest, AFormThatCannotBeUsedSaysSoAndFreesTheScreen) {

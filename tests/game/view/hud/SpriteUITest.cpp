@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "game/data/Coin.h"
 #include "game/data/GameInfo.h"
 #include "game/helpers/Dispatcher.h"
@@ -45,6 +47,51 @@ TEST_F(SpriteUITest, RegisteringTurnsTheButtonIntoANamePlate) {
   app().step();
   EXPECT_EQ(findNamed("register"), nullptr);
   EXPECT_TRUE(shows("mittens", &named("namePlate")));
+}
+
+TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
+  struct Case {
+    std::string name;
+    int lines;
+  };
+  const std::vector<Case> cases = {
+      {"mittens", 1}, {"котофей иванович", 1}, {"bartholomew whiskerton-fluffpaws", 2}};
+  for (const Case& each : cases) backend.addUser(each.name, "secret1");
+  const std::vector<std::pair<int, int>> sizes = {
+      {640, 400}, {720, 1280}, {799, 500}, {1024, 768}, {2520, 1080}};
+  for (const auto& [wide, high] : sizes) {
+    width = wide;
+    height = high;
+    restart();
+    enterGame();
+    run(1s);
+    double fullLine = 0;
+    for (const Case& each : cases) {
+      // A guest logs in from the settings; a registered player logs out first.
+      const bool registered = findNamed("namePlate") != nullptr;
+      app().tapNamed("settings");
+      app().tapText(registered ? "LOG OUT" : "LOG IN");
+      if (registered) {
+        await("the start screen's buttons", [] { return findNamed("buttonLogin") != nullptr; });
+        app().tapNamed("buttonLogin");
+      }
+      submitForm(each.name, "secret1");
+      await("the name plate", [] { return findNamed("namePlate") != nullptr; });
+      run(1s);
+
+      DisplayObject& plate = named("namePlate");
+      const TextField& field = *findAll<TextField>(&plate).at(0);
+      const Rect shown = field.stageBounds();
+      const Rect background = findAll<Image>(&plate).at(1)->stageBounds();
+      const std::string where = fmt::format("{}x{} {}", wide, high, each.name);
+      EXPECT_TRUE(shown.liesWithin(background)) << where;
+      EXPECT_EQ(std::ranges::count(field.text(), '\n') + 1, each.lines) << where;
+      // No line stands at less than half the height of a short name's.
+      const double line = shown.height / each.lines;
+      if (fullLine == 0) fullLine = line;
+      EXPECT_GE(line, fullLine / 2) << where;
+    }
+  }
 }
 
 TEST_F(SpriteUITest, TheSecondPressOfADoubleClickOnRegisterBuysNoCard) {
