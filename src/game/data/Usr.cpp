@@ -145,13 +145,16 @@ void Usr::load(const Json& account) {
 void Usr::save() {
   // The password goes first, so that a stored guest is never without it. Its item is its own and only
   // ever holds that password, so no other guest's is ever replaced.
-  if (!fGuest || !username || !_passwordGuest) {
-    _itemPasswordGuest = std::nullopt;
-    if (!fGuest || username) storeGuestPointer(std::nullopt);
-  } else {
+  const bool fStoredGuest = fGuest && username;
+  if (fStoredGuest && _passwordGuest) {
     if (!_itemPasswordGuest) _itemPasswordGuest = newItemPassword();
     credentials().set(*_itemPasswordGuest, _passwordGuest);
     storeGuestPointer(StoredGuest{*username, *_itemPasswordGuest});
+  } else if (fStoredGuest && _itemPasswordGuest) {
+    // Its password could not be read this time (a locked keyring): the item stays named for a later run.
+  } else {
+    _itemPasswordGuest = std::nullopt;
+    if (!fGuest || username) storeGuestPointer(std::nullopt);
   }
 
   Json rgkcard = Json::object();

@@ -165,6 +165,24 @@ TEST_F(Models, AStoreOfAnOlderBuildKeepsItsGuestsPassword) {
   EXPECT_EQ(usr.getPasswordGuest(), "other");
 }
 
+/// A keyring that is locked: it reads nothing and keeps what it has.
+class LockedKeyring final : public CredentialStore {
+ public:
+  Secret get(const std::string& /*item*/) override { return std::nullopt; }
+  void set(const std::string& /*item*/, const Secret& /*secret*/) override {}
+};
+
+TEST_F(Models, AGuestsPasswordOutlivesARunInWhichTheKeyringWasLocked) {
+  Usr::inst().fromResponse(R"({"username":"guest1","fGuest":true,"passwordGuest":"secret"})"_json);
+  LockedKeyring locked;
+  beforeStart = [&locked](App& app) { app.provide<CredentialStore>(locked); };
+  startBare();
+  EXPECT_FALSE(Usr::inst().fromSave().getPasswordGuest());
+  beforeStart = {};
+  startBare();
+  EXPECT_EQ(Usr::inst().fromSave().getPasswordGuest(), "secret");
+}
+
 TEST_F(Models, StoredGameIdsLoadOnlyForKnownKindsAndNeverChange) {
   KeyValueStore store("usr");
   store.set("username", "tom");
