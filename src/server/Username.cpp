@@ -62,6 +62,11 @@ bool isBlank(UChar32 c) {
          u_charType(c) != U_NON_SPACING_MARK;
 }
 
+/// Draws nothing and takes no room, such as a variation selector, which changes the character before it.
+bool isMarkOfNothing(UChar32 c) {
+  return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0 && !isBlank(c);
+}
+
 /// The text with each run of blanks made one plain space, so that blanks of any kind or number look alike.
 icu::UnicodeString withPlainSpaces(std::string_view name) {
   const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
@@ -107,11 +112,15 @@ Flaw flawOf(std::string_view name, std::size_t maxLength) {
   for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
     const UChar32 c = text.char32At(at);
     if (isInvisible(c)) return Flaw::Invisible;
-    shows = shows || !isBlank(c);
+    shows = shows || (!isBlank(c) && !isMarkOfNothing(c));
   }
-  // Folding drops what never shows on its own, such as a variation selector.
   if (!shows || foldedText(name).isEmpty()) return Flaw::Missing;
-  return isBlank(text.char32At(0)) || isBlank(text.char32At(text.length() - 1)) ? Flaw::Padded : Flaw::None;
+  // A mark that draws nothing may not hide a blank at either end.
+  std::int32_t first = 0;
+  while (isMarkOfNothing(text.char32At(first))) first = text.moveIndex32(first, 1);
+  std::int32_t last = text.moveIndex32(text.length(), -1);
+  while (isMarkOfNothing(text.char32At(last))) last = text.moveIndex32(last, -1);
+  return isBlank(text.char32At(first)) || isBlank(text.char32At(last)) ? Flaw::Padded : Flaw::None;
 }
 
 std::string folded(std::string_view name) {

@@ -76,6 +76,10 @@ TEST_F(AccountTest, ARefusedRegistrationSaysWhatIsWrongAndMentionsThePasswordSoT
       {"Alice\u00a0", "begin or end with a space"},
       {"Alice\u2800", "begin or end with a space"},
       {"\u3164Alice", "begin or end with a space"},
+      {"Alice \ufe0f", "begin or end with a space"},  // behind a variation selector
+      {"\ufe0f Alice", "begin or end with a space"},
+      {"Alice \u034f", "begin or end with a space"},  // behind a grapheme joiner
+      {"\u00a0\ufe0f", "choose a username"},
       {"  ", "choose a username"},
       {"\u2800", "choose a username"},
       {"\u2800 \u3164", "choose a username"},
