@@ -12,6 +12,8 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace purr::server {
@@ -49,9 +51,14 @@ class ThreadPerConnection final : public httplib::TaskQueue {
       _jobs.push_back(std::move(job));
       finished.swap(_finished);
       if (_idle < _jobs.size() && _threads.size() < kMaxThreads) {
-        std::thread thread([this] { work(); });
-        const auto id = thread.get_id();
-        _threads.emplace(id, std::move(thread));
+        try {
+          std::thread thread([this] { work(); });
+          const auto id = thread.get_id();
+          _threads.emplace(id, std::move(thread));
+        } catch (const std::system_error&) {
+          // The system allows no more threads just now: the job waits for one that frees up, or for the
+          // next connection to try again.
+        }
       }
     }
     _wake.notify_one();
