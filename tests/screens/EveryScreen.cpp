@@ -170,6 +170,8 @@ TEST_P(EveryScreen, IsPictured) {
   shootNamePlate("αλέξανδρος", "name-greek");
   logOut();
   shootNamePlate("bartholomew whiskerton-fluffpaws", "name-32-characters");
+  logOut();
+  shootNamePlate("whiskertonfluffpawsbartholomew12", "name-32-characters-one-word");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,

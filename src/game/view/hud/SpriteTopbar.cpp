@@ -43,6 +43,24 @@ constexpr double kNameLeastScale = 0.5;
 
 constexpr int kCardsBeforeBankPrompt = 5;
 
+/// Where a name may break, as the end of its first line and the start of its second: at a blank, which
+/// goes, or after a hyphen, an underscore or a dot; a name with none of them, between any two characters.
+std::vector<std::pair<std::size_t, std::size_t>> breaksOf(const std::string& name) {
+  std::vector<std::pair<std::size_t, std::size_t>> breaks;
+  for (std::size_t at = 1; at + 1 < name.size(); ++at) {
+    if (name[at] == ' ') {
+      breaks.emplace_back(at, at + 1);
+    } else if (name[at] == '-' || name[at] == '_' || name[at] == '.') {
+      breaks.emplace_back(at + 1, at + 1);
+    }
+  }
+  if (!breaks.empty()) return breaks;
+  for (std::size_t at = 1; at < name.size(); ++at) {
+    if ((static_cast<unsigned char>(name[at]) & 0xC0) != 0x80) breaks.emplace_back(at, at);
+  }
+  return breaks;
+}
+
 }  // namespace
 
 SpriteTopbar::SpriteTopbar(AssetManager& assetman, const LayoutUI& layoutUI, const Kcard& kcard)
@@ -131,15 +149,15 @@ void SpriteTopbar::breakName(TextField& name, double width, double height) {
   const std::string whole = name.text();
   const TextFormat oneLineFormat = name.format();
   name.setScale(1);
-  // Of the breaks at a blank, the one whose longer line is the shortest.
+  // Of the breaks, the one whose longer line is the shortest.
   std::string best;
   double bestWidth = name.width();
-  for (std::size_t blank = whole.find(' '); blank != std::string::npos; blank = whole.find(' ', blank + 1)) {
-    name.setText(whole.substr(0, blank));
+  for (const auto& [end, next] : breaksOf(whole)) {
+    name.setText(whole.substr(0, end));
     const double first = name.width();
-    name.setText(whole.substr(blank + 1));
+    name.setText(whole.substr(next));
     if (const double widest = std::max(first, name.width()); widest < bestWidth) {
-      best = whole.substr(0, blank) + "\n" + whole.substr(blank + 1);
+      best = whole.substr(0, end) + "\n" + whole.substr(next);
       bestWidth = widest;
     }
   }

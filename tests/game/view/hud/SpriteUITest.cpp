@@ -54,8 +54,10 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
     std::string name;
     int lines;
   };
-  const std::vector<Case> cases = {
-      {"mittens", 1}, {"котофей иванович", 1}, {"bartholomew whiskerton-fluffpaws", 2}};
+  const std::vector<Case> cases = {{"mittens", 1},
+                                   {"котофей иванович", 1},
+                                   {"bartholomew whiskerton-fluffpaws", 2},
+                                   {"whiskertonfluffpawsbartholomew12", 2}};
   for (const Case& each : cases) backend.addUser(each.name, "secret1");
   const std::vector<std::pair<int, int>> sizes = {
       {640, 400}, {720, 1280}, {799, 500}, {1024, 768}, {2520, 1080}};
