@@ -200,15 +200,6 @@ class BackendPage : public GameTest {
     startModels();
   }
 
-  template <class Request>
-  void ask(const Request& request) {
-    const Owner caller;
-    bool answered = false;
-    request.send(caller, [&answered](const SretvalJSON&) { answered = true; });
-    run(0.2s);
-    ASSERT_TRUE(answered);
-  }
-
   /// The body that the client builds for the request `msg`.
   Json bodyOf(int msg) {
     const Kcard& kcard = Kcard::Purrvana();
@@ -307,7 +298,7 @@ TEST_F(BackendPage, EachBankLevelCostsAndPaysWhatThePageSays) {
   const Table table = tableHeaded({"levelBank", "multiplier", "price"});
   EXPECT_EQ(table.rows.size(), Kbankupgrade::rg.size() + 1);
   backend.setCoins(10'000'000);
-  ask(SreqUserData());
+  ASSERT_TRUE(ask(SreqUserData()));
   forEachRow(table, [&](const Table::Row& row) {
     const int level = std::stoi(row[0]);
     const Kbankupgrade* upgrade = Kbankupgrade::fromLevel(level);
@@ -320,7 +311,7 @@ TEST_F(BackendPage, EachBankLevelCostsAndPaysWhatThePageSays) {
       EXPECT_EQ(upgrade->coin, row.number(2));
       EXPECT_EQ(rules::kBankUpgrades.at(level - 1), row.number(2));
       const double before = Coin::inst().value();
-      ask(SreqBankUpgrade());
+      ASSERT_TRUE(ask(SreqBankUpgrade()));
       EXPECT_EQ(before - Coin::inst().value(), row.number(2)) << "the server's charge";
     }
     EXPECT_EQ(Bank::inst().levelBank(), level);
@@ -368,7 +359,7 @@ TEST_F(BackendPage, EachRequestSendsTheKeysThePageLists) {
       {"own", {"msg"}}};
   // A promotion is taken in the kind being played.
   startWidgets();
-  ask(SreqEnterTournament(Kcard::Purrvana(), rules::kTournamentPrice));
+  ASSERT_TRUE(ask(SreqEnterTournament(Kcard::Purrvana(), rules::kTournamentPrice)));
   std::set<int> msgs;
   const auto check = [&](const Table::Row& row) {
     const int msg = std::stoi(row[0]);

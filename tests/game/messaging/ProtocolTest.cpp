@@ -45,16 +45,6 @@ class Protocol : public GameTest {
     Dispatcher::addListenerLogOut(appOwner(), [this] { ++cLogOut; });
   }
 
-  /// Whether the request called back.
-  template <class Request>
-  bool ask(const Request& request) {
-    const Owner caller;
-    bool answered = false;
-    request.send(caller, [&answered](const SretvalJSON&) { answered = true; });
-    run(0.2s);
-    return answered;
-  }
-
   static const Kcard& kcard() { return Kcard::Purrvana(); }
 
   std::vector<std::string> shown;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Config.h"
+#include "game/messaging/SretvalJSON.h"
 #include "support/app/TestApp.h"
 #include "support/backend/LocalBackend.h"
 
@@ -44,6 +45,15 @@ class GameTest : public testing::Test, protected StageSearch {
   }
   /// Runs until a text that contains `part` shows.
   void awaitText(std::string_view part, Seconds limit = 15s);
+  /// Sends the request, and tells whether it called back within a moment.
+  template <class Request>
+  bool ask(const Request& request) {
+    const Owner caller;
+    bool answered = false;
+    request.send(caller, [&answered](const game::SretvalJSON&) { answered = true; });
+    run(0.2s);
+    return answered;
+  }
 
   /// Waits for the login or registration form, types into its fields and submits it.
   void submitForm(std::string_view username, std::string_view password, std::string_view email = {});
