@@ -47,23 +47,16 @@ bool isReserved(const std::string& username) {
          reserved(keys.asWritten, guest.asWritten, digits.asWritten, sentinel.asWritten);
 }
 
-// Each of these texts mentions the password, so that a slip in the form does not log the guest out.
 void checkSpelling(const std::string& username) {
   switch (usernames::flawOf(username, kMaxNameLength)) {
     case usernames::Flaw::Missing:
-      throw Refusal("Please choose a username to go with your password.");
+      throw Refusal(Refused::NameMissing);
     case usernames::Flaw::TooLong:
-      throw Refusal(fmt::format(
-          "A username can have at most {} characters. Please choose a shorter one to go with your password.",
-          kMaxNameLength));
+      throw Refusal(Refused::NameTooLong, kMaxNameLength);
     case usernames::Flaw::Invisible:
-      throw Refusal(
-          "A username cannot contain invisible or control characters. Please choose another one to go with "
-          "your password.");
+      throw Refusal(Refused::NameInvisible);
     case usernames::Flaw::Padded:
-      throw Refusal(
-          "A username cannot begin or end with a space or a blank. Please remove it; your password can stay "
-          "as it is.");
+      throw Refusal(Refused::NamePadded);
     case usernames::Flaw::None:
       break;
   }
@@ -71,16 +64,13 @@ void checkSpelling(const std::string& username) {
 
 void checkFree(Call& call, const std::string& username) {
   if (isReserved(username)) {
-    throw Refusal(
-        "That username is reserved for the game. Please choose another one to go with your password.");
+    throw Refusal(Refused::NameReserved);
   }
   if (const auto taken = call.accounts.findByName(username)) {
     if (usernames::folded(taken->username) == usernames::folded(username)) {
-      throw Refusal("That username is already taken. If it is yours, use its password.");
+      throw Refusal(Refused::NameTaken);
     }
-    throw Refusal(
-        "That username looks too much like one that is already taken. Please choose another one to go with "
-        "your password.");
+    throw Refusal(Refused::NameLooksTaken);
   }
 }
 
@@ -98,16 +88,13 @@ Registration readRegistration(Call& call) {
                     .displayName = call.body.textOrEmpty("nameDisplay")};
   checkSpelling(form.username);
   if (!isOneLine(form.displayName, kMaxNameLength)) {
-    throw Refusal(
-        fmt::format("A display name can have at most {} characters on one line. Please shorten it to go with "
-                    "your password.",
-                    kMaxNameLength));
+    throw Refusal(Refused::DisplayNameTooLong, kMaxNameLength);
   }
   if (countCharacters(form.password) < kMinPasswordLength) {
-    throw Refusal(fmt::format("Password must be at least {} characters.", kMinPasswordLength));
+    throw Refusal(Refused::PasswordTooShort, kMinPasswordLength);
   }
   if (form.email.empty() || !isOneLine(form.email, kMaxEmailLength)) {
-    throw Refusal("We need a valid email in case you forget your password.");
+    throw Refusal(Refused::EmailNotValid);
   }
   checkFree(call, form.username);
   return form;
@@ -127,7 +114,7 @@ Account sessionAccount(Call& call) {
   // A request built while the registration was under way still carries the guest's name.
   if (!account || (username != account->username && username != account->guestName()) ||
       (call.body.has("docId") && call.body.text("docId") != account->docId())) {
-    throw Refusal("Session Id not valid.");
+    throw Refusal(Refused::SessionNotValid);
   }
   return *account;
 }
@@ -147,7 +134,7 @@ json registerUser(Call& call) {
   const bool fromGuest = call.body.flag("fFromGuest");
   const Registration form = readRegistration(call);
   Account account = fromGuest ? sessionAccount(call) : call.accounts.create();
-  if (!account.guest) throw Refusal("This account is already registered.");
+  if (!account.guest) throw Refusal(Refused::AlreadyRegistered);
 
   call.scoreboards.rename(account.username, form.username);
   account.guest = false;
@@ -167,7 +154,7 @@ json authenticate(Call& call) {
   const auto account = call.accounts.findByName(call.body.textOrEmpty("username"));
   const std::string password = call.body.textOrEmpty("password");
   if (!account || !secrets::matchesHash(password, account->passwordHash)) {
-    throw Refusal("Username/Password did not match.");
+    throw Refusal(Refused::PasswordMismatch);
   }
   json reply = loggedIn(call, *account, call.accounts.openSession(*account));
   if (account->guest) reply["passwordGuest"] = password;
@@ -176,8 +163,8 @@ json authenticate(Call& call) {
 
 json resetPassword(Call& call) {
   auto account = call.accounts.findByName(call.body.text("userName"));
-  if (!account || account->guest) throw Refusal("No registered player has that username.");
-  if (!call.config.sendMail) throw Refusal("This server cannot send email.");
+  if (!account || account->guest) throw Refusal(Refused::NoSuchPlayer);
+  if (!call.config.sendMail) throw Refusal(Refused::NoMail);
 
   const std::string password = secrets::randomToken(kResetPasswordBytes);
   account->passwordHash = secrets::hashPassword(password, call.config.hashCost);

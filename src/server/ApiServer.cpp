@@ -50,17 +50,17 @@ ApiServer::ApiServer(ServerConfig config, Dealer& dealer)
     : _config(std::move(config)), _dealer(dealer), _database(_config.databaseFile) {}
 
 ApiResponse ApiServer::tooLarge() {
-  return fault(kTooLarge, "The request is too large.");
+  return fault(kTooLarge, refusalText(Refused::TooLarge));
 }
 
 ApiResponse ApiServer::handle(const ApiRequest& request) {
   if (request.body.size() > kMaxBodyBytes) return tooLarge();
-  if (!isSigned(request)) return fault(kUnauthorized, "The request is not signed by this game.");
+  if (!isSigned(request)) return fault(kUnauthorized, refusalText(Refused::NotSigned));
   const Handler handler = route(request.path);
-  if (handler == nullptr) return fault(kNotFound, "The server has no such service.");
+  if (handler == nullptr) return fault(kNotFound, refusalText(Refused::NoSuchService));
   const json envelope = json::parse(request.body, nullptr, false);
   if (!envelope.contains("body") || !envelope["body"].is_object()) {
-    return fault(kBadRequest, "The request is not a JSON call.");
+    return fault(kBadRequest, refusalText(Refused::NotJsonCall));
   }
 
   const std::scoped_lock lock(_mutex);
@@ -77,9 +77,9 @@ ApiResponse ApiServer::handle(const ApiRequest& request) {
     return fault(kBadRequest, refusal.what());
   } catch (const json::exception&) {
     // Its text may quote the stored account, so it is not passed on.
-    return fault(kFailed, "The server cannot read this account.");
+    return fault(kFailed, refusalText(Refused::AccountUnreadable));
   } catch (const std::exception& error) {
-    return fault(kFailed, fmt::format("The server failed: {}.", error.what()));
+    return fault(kFailed, refusalText(Refused::ServerFailed, error.what()));
   }
 }
 

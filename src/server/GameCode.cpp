@@ -20,7 +20,7 @@ json asPlayer(Call& call, json (*handler)(Call&, Account&)) {
   Account account = handlers::sessionAccount(call);
   // The client forgets the game's id at a registration, so it may be absent, but never another's.
   if (call.body.has("docIdGame") && call.body.text("docIdGame") != account.gameDocId()) {
-    throw Refusal("That game belongs to another player.");
+    throw Refusal(Refused::OthersGame);
   }
   json reply = handler(call, account);
   call.accounts.save(account);
@@ -32,7 +32,7 @@ json asPlayer(Call& call, json (*handler)(Call&, Account&)) {
 json runGameCode(Call& call) {
   constexpr int kAny = std::numeric_limits<int>::max();
   if (call.body.has("card") && call.body.whole("card", 0, kAny) != rules::kCardKind) {
-    throw Refusal("There is no such kind of card.");
+    throw Refusal(Refused::NoSuchCard);
   }
   switch (static_cast<Message>(call.body.whole("msg", 0, kAny))) {
     // clang-format off
@@ -54,7 +54,7 @@ json runGameCode(Call& call) {
     case Message::VerifyPurchase:  return asPlayer(call, handlers::verifyPurchase);
       // clang-format on
   }
-  throw Refusal("The server does not know that request.");
+  throw Refusal(Refused::NoSuchRequest);
 }
 
 }  // namespace purr::server
