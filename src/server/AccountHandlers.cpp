@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <utility>
 
 #include "server/Refusal.h"
 #include "server/Replies.h"
@@ -132,49 +134,100 @@ json createGuest(Call& call) {
 
 json registerUser(Call& call) {
   const bool fromGuest = call.body.flag("fFromGuest");
-  const Registration form = readRegistration(call);
-  Account account = fromGuest ? sessionAccount(call) : call.accounts.create();
-  if (!account.guest) throw Refusal(Refused::AlreadyRegistered);
+  // Read before the hash, so that a refused form costs none, and again after it, as the name may have been
+  // taken or the session closed meanwhile.
+  const auto readAll = [&] {
+    Registration form = readRegistration(call);
+    Account account = fromGuest ? sessionAccount(call) : Account{};
+    if (fromGuest && !account.guest) throw Refusal(Refused::AlreadyRegistered);
+    return std::pair{std::move(form), std::move(account)};
+  };
+  std::string password;
+  call.database.transact([&] { password = readAll().first.password; });
+  const std::string hash =
+      call.passwords.hash([&] { return secrets::hashPassword(password, call.config.hashCost); });
 
-  call.scoreboards.rename(account.username, form.username);
-  account.guest = false;
-  account.username = form.username;
-  account.email = form.email;
-  account.displayName = form.displayName;
-  account.passwordHash = secrets::hashPassword(form.password, call.config.hashCost);
-  if (fromGuest) account.coins += rules::kRegistrationCoins;
-  call.accounts.save(account);
-  // The guest's password no longer opens the account, so neither does a session that it opened elsewhere.
-  const std::string sessionId = fromGuest ? call.body.text("sessionId") : call.accounts.openSession(account);
-  call.accounts.closeAllSessions(account, sessionId);
-  return loggedIn(call, account, sessionId);
+  json reply;
+  call.database.transact([&] {
+    auto [form, account] = readAll();
+    if (!fromGuest) account = call.accounts.create();
+    call.scoreboards.rename(account.username, form.username);
+    account.guest = false;
+    account.username = form.username;
+    account.email = form.email;
+    account.displayName = form.displayName;
+    account.passwordHash = hash;
+    if (fromGuest) account.coins += rules::kRegistrationCoins;
+    call.accounts.save(account);
+    // The guest's password no longer opens the account, so neither does a session that it opened elsewhere.
+    const std::string sessionId = fromGuest ? call.body.text("sessionId") : call.accounts.openSession(account);
+    call.accounts.closeAllSessions(account, sessionId);
+    reply = loggedIn(call, account, sessionId);
+  });
+  return reply;
 }
 
 json authenticate(Call& call) {
-  const auto account = call.accounts.findByName(call.body.textOrEmpty("username"));
+  const std::string username = call.body.textOrEmpty("username");
   const std::string password = call.body.textOrEmpty("password");
-  if (!account || !secrets::matchesHash(password, account->passwordHash)) {
+  const auto opened = [&](const Account& account) {
+    json reply = loggedIn(call, account, call.accounts.openSession(account));
+    if (account.guest) reply["passwordGuest"] = password;
+    return reply;
+  };
+  json reply;
+  std::optional<Account> account;
+  call.database.transact([&] {
+    account = call.accounts.findByName(username);
+    if (!account) throw Refusal(Refused::PasswordMismatch);
+    // A guest's password is a long random token, which no one guesses and a quick hash checks, so a guest's
+    // silent login never waits for anyone.
+    if (secrets::isSlow(account->passwordHash)) return;
+    if (!secrets::matchesHash(password, account->passwordHash)) throw Refusal(Refused::PasswordMismatch);
+    reply = opened(*account);
+  });
+  if (!reply.is_null()) return reply;
+
+  if (!call.passwords.check(account->id, call.now,
+                            [&] { return secrets::matchesHash(password, account->passwordHash); })) {
     throw Refusal(Refused::PasswordMismatch);
   }
-  json reply = loggedIn(call, *account, call.accounts.openSession(*account));
-  if (account->guest) reply["passwordGuest"] = password;
+  call.database.transact([&] {
+    // A reset, or another account taking the name, since the check: the password opens nothing now.
+    const auto current = call.accounts.findByName(username);
+    if (!current || current->id != account->id || current->passwordHash != account->passwordHash) {
+      throw Refusal(Refused::PasswordMismatch);
+    }
+    reply = opened(*current);
+  });
   return reply;
 }
 
 json resetPassword(Call& call) {
-  auto account = call.accounts.findByName(call.body.text("userName"));
-  if (!account || account->guest) throw Refusal(Refused::NoSuchPlayer);
-  if (!call.config.sendMail) throw Refusal(Refused::NoMail);
-
+  const std::string username = call.body.text("userName");
+  const auto registered = [&] {
+    auto account = call.accounts.findByName(username);
+    if (!account || account->guest) throw Refusal(Refused::NoSuchPlayer);
+    if (!call.config.sendMail) throw Refusal(Refused::NoMail);
+    return *account;
+  };
+  call.database.transact([&] { (void)registered(); });
   const std::string password = secrets::randomToken(kResetPasswordBytes);
-  account->passwordHash = secrets::hashPassword(password, call.config.hashCost);
-  call.accounts.save(*account);
-  // Whoever held the old password may have opened them.
-  call.accounts.closeAllSessions(*account);
-  // If the mail cannot be written this throws, and the old password stands.
-  call.config.sendMail(
-      fmt::format("To: {}\nSubject: Your Purrvana password\n\nUsername: {}\nNew password: {}\n\n",
-                  account->email, account->username, password));
+  const std::string hash =
+      call.passwords.hash([&] { return secrets::hashPassword(password, call.config.hashCost); });
+
+  call.database.transact([&] {
+    // The new password is random, so it may go to whichever account holds the name by now.
+    Account account = registered();
+    account.passwordHash = hash;
+    call.accounts.save(account);
+    // Whoever held the old password may have opened them.
+    call.accounts.closeAllSessions(account);
+    // If the mail cannot be written this throws, and the old password stands.
+    call.config.sendMail(
+        fmt::format("To: {}\nSubject: Your Purrvana password\n\nUsername: {}\nNew password: {}\n\n",
+                    account.email, account.username, password));
+  });
   return {{"success", true}};
 }
 

@@ -23,6 +23,7 @@ enum Status {
   kFailed = 500
 };
 
+/// Each handler opens the transactions that it needs.
 Handler route(std::string_view path) {
   if (path == fmt::format("/code/{}", kGameCodeName)) return runGameCode;
   if (path == "/user/reset-password") return handlers::resetPassword;
@@ -63,14 +64,10 @@ ApiResponse ApiServer::handle(const ApiRequest& request) {
     return fault(kBadRequest, refusalText(Refused::NotJsonCall));
   }
 
-  const std::scoped_lock lock(_mutex);
   try {
-    json reply;
-    _database.transact([&] {
-      Call call{Fields(envelope["body"]), _config.clock(), _config, _accounts, _scoreboards, _dealer};
-      reply = handler(call);
-    });
-    return respond(kOk, reply);
+    Call call{Fields(envelope["body"]), _config.clock(), _config, _database, _passwords, _accounts, _scoreboards,
+              _dealer};
+    return respond(kOk, handler(call));
   } catch (const Refusal& refusal) {
     // The game's own refusals are replies of its code; only the other services fail the call.
     if (handler == runGameCode) return respond(kOk, {{"error", refusal.what()}});

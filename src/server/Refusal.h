@@ -35,6 +35,8 @@ enum class Refused {
   EmailNotValid,
   AlreadyRegistered,
   PasswordMismatch,
+  PasswordTriedTooOften,
+  PasswordsBusy,
   NoSuchPlayer,
   NoMail,
   // Play
@@ -104,6 +106,10 @@ inline constexpr auto kRefusals = std::to_array<RefusalText>({
     {Refused::EmailNotValid, "We need a valid email in case you forget your password.", kKeepsLogin},
     {Refused::AlreadyRegistered, "This account is already registered."},
     {Refused::PasswordMismatch, "Username/Password did not match.", kKeepsLogin},
+    {Refused::PasswordTriedTooOften, "Too many wrong passwords were tried for this username. Please try again in "
+                                     "{}.", kKeepsLogin},
+    {Refused::PasswordsBusy, "The server is checking too many passwords at once. Please try again in {}.",
+     kKeepsLogin},
     {Refused::NoSuchPlayer, "No registered player has that username."},
     {Refused::NoMail, "This server cannot send email."},
     {Refused::NotEnoughCoins, "You don't have enough coins."},
