@@ -160,7 +160,8 @@ json registerUser(Call& call) {
     if (fromGuest) account.coins += rules::kRegistrationCoins;
     call.accounts.save(account);
     // The guest's password no longer opens the account, so neither does a session that it opened elsewhere.
-    const std::string sessionId = fromGuest ? call.body.text("sessionId") : call.accounts.openSession(account);
+    const std::string sessionId =
+        fromGuest ? call.body.text("sessionId") : call.accounts.openSession(account);
     call.accounts.closeAllSessions(account, sessionId);
     reply = loggedIn(call, account, sessionId);
   });
@@ -175,23 +176,19 @@ json authenticate(Call& call) {
     if (account.guest) reply["passwordGuest"] = password;
     return reply;
   };
-  json reply;
-  std::optional<Account> account;
-  call.database.transact([&] {
-    account = call.accounts.findByName(username);
-    if (!account) throw Refusal(Refused::PasswordMismatch);
-    // A guest's password is a long random token, which no one guesses and a quick hash checks, so a guest's
-    // silent login never waits for anyone.
-    if (secrets::isSlow(account->passwordHash)) return;
-    if (!secrets::matchesHash(password, account->passwordHash)) throw Refusal(Refused::PasswordMismatch);
-    reply = opened(*account);
-  });
-  if (!reply.is_null()) return reply;
+  // Read without a transaction, so that a wrong guess takes no lock at all.
+  const std::optional<Account> account = call.accounts.findByName(username);
+  if (!account) throw Refusal(Refused::PasswordMismatch);
+  // A guest's password is a long random token, which no one guesses and a quick hash checks, so a guest's
+  // silent login never waits for anyone.
+  const bool matched =
+      secrets::isSlow(account->passwordHash)
+          ? call.passwords.check(account->id, call.now,
+                                 [&] { return secrets::matchesHash(password, account->passwordHash); })
+          : secrets::matchesHash(password, account->passwordHash);
+  if (!matched) throw Refusal(Refused::PasswordMismatch);
 
-  if (!call.passwords.check(account->id, call.now,
-                            [&] { return secrets::matchesHash(password, account->passwordHash); })) {
-    throw Refusal(Refused::PasswordMismatch);
-  }
+  json reply;
   call.database.transact([&] {
     // A reset, or another account taking the name, since the check: the password opens nothing now.
     const auto current = call.accounts.findByName(username);

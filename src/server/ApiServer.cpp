@@ -65,7 +65,13 @@ ApiResponse ApiServer::handle(const ApiRequest& request) {
   }
 
   try {
-    Call call{Fields(envelope["body"]), _config.clock(), _config, _database, _passwords, _accounts, _scoreboards,
+    Call call{Fields(envelope["body"]),
+              _config.clock(),
+              _config,
+              _database,
+              _passwords,
+              _accounts,
+              _scoreboards,
               _dealer};
     return respond(kOk, handler(call));
   } catch (const Refusal& refusal) {

@@ -9,8 +9,8 @@
 
 namespace purr::server {
 
-/// One request being answered, with everything that its handler may use. A handler reads and writes the stores
-/// only inside `database.transact`, and hashes a password only outside it, through `passwords`.
+/// One request being answered, with everything that its handler may use. A handler reads and writes the
+/// stores only inside `database.transact`, and hashes a password only outside it, through `passwords`.
 struct Call {
   Fields body;
   Time now;

@@ -15,7 +15,7 @@ namespace {
 constexpr std::chrono::milliseconds kBusyTimeout{5'000};
 constexpr std::chrono::milliseconds kRetryPause{5};
 /// Readers kept open for the next reads; more may be open while many read at once.
-constexpr std::size_t kIdleReaders = 8;
+constexpr std::size_t kIdleReaders = 32;
 
 /// The database whose transaction this thread is inside, if any.
 thread_local const Database* tWriting = nullptr;

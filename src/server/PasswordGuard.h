@@ -11,9 +11,10 @@
 
 namespace purr::server {
 
-/// Keeps the slow password hashes from costing the server more than they cost whoever asks for them. A few hash
-/// at once, so that no number of callers takes every core, and an account that wrong passwords were tried for
-/// takes the next try only after a growing wait, which the refusal names. Neither holds a thread while it waits.
+/// Keeps the slow password hashes from costing the server more than they cost whoever asks for them. A few
+/// hash at once, so that no number of callers takes every core, and an account that wrong passwords were
+/// tried for takes the next try only after a growing wait, which the refusal names. Neither holds a thread
+/// while it waits.
 class PasswordGuard {
  public:
   /// Wrong passwords in a row that cost nothing; the one after waits `kFirstWait`, and each further one twice
@@ -28,8 +29,8 @@ class PasswordGuard {
   /// How long a caller waits for a free slot before it is refused.
   static constexpr std::chrono::milliseconds kSlotWait{500};
 
-  /// Whether `verify`, a slow check of a password of the account `accountId`, succeeds. Throws a `Refusal` when
-  /// the account must wait, or when no slot frees in time; in both cases `verify` does not run.
+  /// Whether `verify`, a slow check of a password of the account `accountId`, succeeds. Throws a `Refusal`
+  /// when the account must wait, or when no slot frees in time; in both cases `verify` does not run.
   [[nodiscard]] bool check(std::int64_t accountId, Time now, const std::function<bool()>& verify);
   /// The slow hash that `make` makes, once a slot is free; throws a `Refusal` when none frees in time.
   [[nodiscard]] std::string hash(const std::function<std::string()>& make);

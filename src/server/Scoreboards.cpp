@@ -43,9 +43,11 @@ void Scoreboards::rename(const std::string& from, const std::string& to) {
 std::vector<Score> Scoreboards::top(const std::string& board, std::int64_t offset, std::int64_t max) {
   std::vector<Score> scores;
   _database.read([&](SQLite::Database& sql) {
-    SQLite::Statement query(sql, "SELECT * FROM scores WHERE board = ? ORDER BY value DESC, id LIMIT ? OFFSET ?");
+    SQLite::Statement query(sql,
+                            "SELECT * FROM scores WHERE board = ? ORDER BY value DESC, id LIMIT ? OFFSET ?");
     SQLite::bind(query, board, max, offset);
-    for (std::int64_t rank = offset + 1; query.executeStep(); ++rank) scores.push_back(readScore(query, rank));
+    for (std::int64_t rank = offset + 1; query.executeStep(); ++rank)
+      scores.push_back(readScore(query, rank));
   });
   return scores;
 }
