@@ -28,8 +28,9 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS scores (
     id INTEGER PRIMARY KEY, board TEXT NOT NULL, username TEXT NOT NULL COLLATE NOCASE,
     value INTEGER NOT NULL, created INTEGER NOT NULL, UNIQUE (board, username));
-  -- Ranks and pages walk the board in this order, so neither sorts it; an older file gets it when opened.
-  CREATE INDEX IF NOT EXISTS scores_by_value ON scores (board, value DESC, id);
+  -- Ranks and pages walk the board in this order, so neither sorts it, and a page reads nothing else; an older
+  -- file gets it when opened.
+  CREATE INDEX IF NOT EXISTS scores_by_value ON scores (board, value DESC, id, username, created);
 )";
 
 // Two games that start together both try this switch, and SQLite fails the loser without waiting.

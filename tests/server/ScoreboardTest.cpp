@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -18,7 +19,11 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kEntries = 200'000;
+/// Enough that sorting the board shows; PURRVANA_BOARD_ENTRIES measures a larger one.
+const int kEntries = [] {
+  const char* entries = std::getenv("PURRVANA_BOARD_ENTRIES");
+  return entries != nullptr ? std::stoi(entries) : 200'000;
+}();
 
 /// A data folder whose database was made before boards had an index, holding one board of `kEntries` players:
 /// "player1" has the most coins, and each next one 1 coin fewer.
@@ -62,12 +67,16 @@ class ScoreboardTest : public testing::Test {
 
 TEST_F(ScoreboardTest, AnOlderDatabaseGetsTheIndexAndARankAndAPageAtTheEndAreQuick) {
   api.emplace(config, dealer);
-  const auto [rank, rankTime] = rankOf("player199990");
-  EXPECT_EQ(rank["scores"].at(0)["rank"].number(), 199'990);
+  const auto [rank, rankTime] = rankOf("player" + std::to_string(kEntries - 10));
   const auto [page, pageTime] = ask(
       "/scoreboard/top", Json::object({{"board", "alltime0"}, {"offset", kEntries - 1'000}, {"max", 50}}));
-  EXPECT_EQ(page["scores"].at(0)["userName"].text(), "player199001");
-  EXPECT_EQ(page["scores"].at(0)["rank"].number(), 199'001);
+  RecordProperty("rankMs",
+                 static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(rankTime).count()));
+  RecordProperty("pageMs",
+                 static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(pageTime).count()));
+  EXPECT_EQ(rank["scores"].at(0)["rank"].number(), kEntries - 10);
+  EXPECT_EQ(page["scores"].at(0)["userName"].text(), "player" + std::to_string(kEntries - 999));
+  EXPECT_EQ(page["scores"].at(0)["rank"].number(), kEntries - 999);
   // Sorting the whole board takes ten times as long.
   EXPECT_LT(rankTime, 100ms);
   EXPECT_LT(pageTime, 100ms);
@@ -105,6 +114,12 @@ TEST_F(ScoreboardTest, ReadsWaitForNoWriterAndRankersHoldUpNoGameCall) {
   // The median, as other programs on a busy machine delay a call or two whatever the server does.
   std::ranges::nth_element(times, times.begin() + 10);
   EXPECT_LT(times[10], 50ms);
+  RecordProperty("gameInfoMedianUs",
+                 static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(times[10]).count()));
+  RecordProperty(
+      "gameInfoSlowestUs",
+      static_cast<int>(
+          std::chrono::duration_cast<std::chrono::microseconds>(*std::ranges::max_element(times)).count()));
 }
 
 }  // namespace
