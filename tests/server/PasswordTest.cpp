@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing::HasSubstr;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kWrongAgain = "Too many wrong passwords";
@@ -78,8 +77,10 @@ TEST_F(PasswordTest, TriesSentTogetherGetNoMoreHashesThanTriesSentInTurn) {
   Player(ask).registerAs("tom", "whiskers");
 
   std::atomic<int> checked = 0;
+  constexpr int kGuessers = 16;
   std::vector<std::jthread> guessers;
-  for (int thread = 0; thread < 16; ++thread) {
+  guessers.reserve(kGuessers);
+  for (int thread = 0; thread < kGuessers; ++thread) {
     guessers.emplace_back([&] {
       const Json reply = Player(ask).authenticate("tom", "nope");
       if (reply["error"].text().value_or("").find("did not match") != std::string::npos) ++checked;
@@ -104,12 +105,14 @@ class HashingTest : public testing::Test {
   /// Wrong passwords for a new account of each guesser, sent to `api` until `stop`.
   std::vector<std::jthread> guess(server::ApiServer& api, int guessers, std::atomic<bool>& stop) {
     std::vector<std::jthread> threads;
+    threads.reserve(guessers);
     for (int guesser = 0; guesser < guessers; ++guesser) {
       const std::string name = "cat" + std::to_string(guesser);
       Player(askOf(api)).registerAs(name);
       threads.emplace_back([&api, &stop, name] {
         Player player(askOf(api));
-        // A script's pace over the loopback; in a tighter loop the guessers only measure this machine's cores.
+        // A script's pace over the loopback; in a tighter loop the guessers only measure this machine's
+        // cores.
         for (int round = 0; !stop; ++round) {
           player.authenticate(name, "wrong" + std::to_string(round));
           std::this_thread::sleep_for(5ms);

@@ -97,8 +97,10 @@ TEST_F(ScoreboardTest, ReadsWaitForNoWriterAndRankersHoldUpNoGameCall) {
     return Json::parse(api->handle(TestServer::gameRequest(body)).body).value_or(Json());
   });
   std::atomic<bool> stop = false;
+  constexpr int kRankers = 16;
   std::vector<std::jthread> rankers;
-  for (int ranker = 0; ranker < 16; ++ranker) {
+  rankers.reserve(kRankers);
+  for (int ranker = 0; ranker < kRankers; ++ranker) {
     rankers.emplace_back([this, &stop, ranker] {
       for (int round = 0; !stop; ++round) (void)rankOf("player" + std::to_string(kEntries - ranker - round));
     });
