@@ -152,6 +152,12 @@ TEST_F(HashingTest, GuessersHoldUpNoGameCallOnTheirServerNorOnAnotherOnTheSameFo
   // The median, as other programs on a busy machine delay a call or two whatever the server does.
   std::ranges::nth_element(times, times.begin() + 10);
   EXPECT_LT(times[10], 50ms);
+  RecordProperty("userDataMedianUs",
+                 static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(times[10]).count()));
+  RecordProperty(
+      "userDataSlowestUs",
+      static_cast<int>(
+          std::chrono::duration_cast<std::chrono::microseconds>(*std::ranges::max_element(times)).count()));
 }
 
 }  // namespace
