@@ -8,6 +8,7 @@
 
 #include "protocol/LoginKept.h"
 #include "server/ApiServer.h"
+#include "server/CallTimes.h"
 #include "server/Player.h"
 #include "server/RandomDealer.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* kWrongAgain = "Too many wrong passwords";
 
@@ -138,26 +138,13 @@ TEST_F(HashingTest, GuessersHoldUpNoGameCallOnTheirServerNorOnAnotherOnTheSameFo
   std::atomic<bool> stop = false;
   std::vector<std::jthread> guessers = guess(guessed, 16, stop);
 
-  std::vector<Clock::duration> times;
-  for (int call = 0; call < 21; ++call) {
-    const auto start = Clock::now();
-    EXPECT_TRUE(player.send(Message::UserData).has("coin"));
-    times.push_back(Clock::now() - start);
-    std::this_thread::sleep_for(20ms);
-  }
+  const auto median =
+      medianTimeOf("userData", [&] { EXPECT_TRUE(player.send(Message::UserData).has("coin")); });
   for (int guest = 0; guest < 6; ++guest) {
     EXPECT_TRUE(Player(askOf(other)).login.has("sessionID")) << "guest " << guest << " on the other server";
   }
   stop = true;
-  // The median, as other programs on a busy machine delay a call or two whatever the server does.
-  std::ranges::nth_element(times, times.begin() + 10);
-  EXPECT_LT(times[10], 50ms);
-  RecordProperty("userDataMedianUs",
-                 static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(times[10]).count()));
-  RecordProperty(
-      "userDataSlowestUs",
-      static_cast<int>(
-          std::chrono::duration_cast<std::chrono::microseconds>(*std::ranges::max_element(times)).count()));
+  EXPECT_LT(median, 50ms);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "server/ApiServer.h"
+#include "server/CallTimes.h"
 #include "server/Player.h"
 #include "server/RandomDealer.h"
 
@@ -127,23 +128,11 @@ TEST_F(ScoreboardTest, ReadsWaitForNoWriterAndRankersHoldUpNoGameCall) {
       for (int round = 0; !stop; ++round) (void)rankOf("player" + std::to_string(kEntries - ranker - round));
     });
   }
-  std::vector<Clock::duration> times;
-  for (int call = 0; call < 21; ++call) {
-    const auto start = Clock::now();
+  const auto median = medianTimeOf("gameInfo", [&] {
     EXPECT_TRUE(player.send(Message::GameInfo, {{"card", 0}}).has("cats"));
-    times.push_back(Clock::now() - start);
-    std::this_thread::sleep_for(20ms);
-  }
+  });
   stop = true;
-  // The median, as other programs on a busy machine delay a call or two whatever the server does.
-  std::ranges::nth_element(times, times.begin() + 10);
-  EXPECT_LT(times[10], 50ms);
-  RecordProperty("gameInfoMedianUs",
-                 static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(times[10]).count()));
-  RecordProperty(
-      "gameInfoSlowestUs",
-      static_cast<int>(
-          std::chrono::duration_cast<std::chrono::microseconds>(*std::ranges::max_element(times)).count()));
+  EXPECT_LT(median, 50ms);
 }
 
 }  // namespace
