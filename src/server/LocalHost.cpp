@@ -126,9 +126,9 @@ struct LocalHost::Engine {
       if (*uploadSize == 0) return dispatch(host, connection, *exchange);
       std::string& body = exchange->request.body;
       const std::size_t size = std::exchange(*uploadSize, 0);
-      if (body.size() + size > ApiServer::kMaxBodyBytes) {
-        return queue(host, connection, *exchange, ApiServer::tooLarge());
-      }
+      // The engine can answer only before the body or after it, so one without a length that grows too
+      // large is cut off here, unanswered.
+      if (body.size() + size > ApiServer::kMaxBodyBytes) return MHD_NO;
       body.append(upload, size);
       return MHD_YES;
     }
