@@ -19,6 +19,8 @@ function(forbid from to)
 endfunction()
 
 forbid("platform/" "game/|server/")
+# What client and server agree on stands alone, so that both may include it.
+forbid("protocol/" "game/|server/|platform/")
 forbid("server/" "game/|platform/")
 forbid("game/" "server/|SDL|GL|EGL|AL/|cairo|pango|librsvg|curl/|nlohmann/|sodium|unicode/")
 forbid("platform/" "GLES|EGL/|GL/" EXCEPT "platform/render/")

@@ -35,7 +35,7 @@ Coins Account::achievementReward(std::size_t index) const {
 }
 
 void Account::pay(Coins price) {
-  if (price > coins) throw Refusal("You don't have enough coins.");
+  if (price > coins) throw Refusal(Refused::NotEnoughCoins);
   coins -= price;
 }
 

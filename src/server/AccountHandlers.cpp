@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <utility>
 
 #include "server/Refusal.h"
 #include "server/Replies.h"
@@ -47,23 +49,16 @@ bool isReserved(const std::string& username) {
          reserved(keys.asWritten, guest.asWritten, digits.asWritten, sentinel.asWritten);
 }
 
-// Each of these texts mentions the password, so that a slip in the form does not log the guest out.
 void checkSpelling(const std::string& username) {
   switch (usernames::flawOf(username, kMaxNameLength)) {
     case usernames::Flaw::Missing:
-      throw Refusal("Please choose a username to go with your password.");
+      throw Refusal(Refused::NameMissing);
     case usernames::Flaw::TooLong:
-      throw Refusal(fmt::format(
-          "A username can have at most {} characters. Please choose a shorter one to go with your password.",
-          kMaxNameLength));
+      throw Refusal(Refused::NameTooLong, kMaxNameLength);
     case usernames::Flaw::Invisible:
-      throw Refusal(
-          "A username cannot contain invisible or control characters. Please choose another one to go with "
-          "your password.");
+      throw Refusal(Refused::NameInvisible);
     case usernames::Flaw::Padded:
-      throw Refusal(
-          "A username cannot begin or end with a space or a blank. Please remove it; your password can stay "
-          "as it is.");
+      throw Refusal(Refused::NamePadded);
     case usernames::Flaw::None:
       break;
   }
@@ -71,16 +66,13 @@ void checkSpelling(const std::string& username) {
 
 void checkFree(Call& call, const std::string& username) {
   if (isReserved(username)) {
-    throw Refusal(
-        "That username is reserved for the game. Please choose another one to go with your password.");
+    throw Refusal(Refused::NameReserved);
   }
   if (const auto taken = call.accounts.findByName(username)) {
     if (usernames::folded(taken->username) == usernames::folded(username)) {
-      throw Refusal("That username is already taken. If it is yours, use its password.");
+      throw Refusal(Refused::NameTaken);
     }
-    throw Refusal(
-        "That username looks too much like one that is already taken. Please choose another one to go with "
-        "your password.");
+    throw Refusal(Refused::NameLooksTaken);
   }
 }
 
@@ -98,16 +90,13 @@ Registration readRegistration(Call& call) {
                     .displayName = call.body.textOrEmpty("nameDisplay")};
   checkSpelling(form.username);
   if (!isOneLine(form.displayName, kMaxNameLength)) {
-    throw Refusal(
-        fmt::format("A display name can have at most {} characters on one line. Please shorten it to go with "
-                    "your password.",
-                    kMaxNameLength));
+    throw Refusal(Refused::DisplayNameTooLong, kMaxNameLength);
   }
   if (countCharacters(form.password) < kMinPasswordLength) {
-    throw Refusal(fmt::format("Password must be at least {} characters.", kMinPasswordLength));
+    throw Refusal(Refused::PasswordTooShort, kMinPasswordLength);
   }
   if (form.email.empty() || !isOneLine(form.email, kMaxEmailLength)) {
-    throw Refusal("We need a valid email in case you forget your password.");
+    throw Refusal(Refused::EmailNotValid);
   }
   checkFree(call, form.username);
   return form;
@@ -127,7 +116,7 @@ Account sessionAccount(Call& call) {
   // A request built while the registration was under way still carries the guest's name.
   if (!account || (username != account->username && username != account->guestName()) ||
       (call.body.has("docId") && call.body.text("docId") != account->docId())) {
-    throw Refusal("Session Id not valid.");
+    throw Refusal(Refused::SessionNotValid);
   }
   return *account;
 }
@@ -145,49 +134,97 @@ json createGuest(Call& call) {
 
 json registerUser(Call& call) {
   const bool fromGuest = call.body.flag("fFromGuest");
-  const Registration form = readRegistration(call);
-  Account account = fromGuest ? sessionAccount(call) : call.accounts.create();
-  if (!account.guest) throw Refusal("This account is already registered.");
+  // Read before the hash, so that a refused form costs none, and again after it, as the name may have been
+  // taken or the session closed meanwhile.
+  const auto readAll = [&] {
+    Registration form = readRegistration(call);
+    Account account = fromGuest ? sessionAccount(call) : Account{};
+    if (fromGuest && !account.guest) throw Refusal(Refused::AlreadyRegistered);
+    return std::pair{std::move(form), std::move(account)};
+  };
+  std::string password;
+  call.database.transact([&] { password = readAll().first.password; });
+  const std::string hash =
+      call.passwords.hash([&] { return secrets::hashPassword(password, call.config.hashCost); });
 
-  call.scoreboards.rename(account.username, form.username);
-  account.guest = false;
-  account.username = form.username;
-  account.email = form.email;
-  account.displayName = form.displayName;
-  account.passwordHash = secrets::hashPassword(form.password, call.config.hashCost);
-  if (fromGuest) account.coins += rules::kRegistrationCoins;
-  call.accounts.save(account);
-  // The guest's password no longer opens the account, so neither does a session that it opened elsewhere.
-  const std::string sessionId = fromGuest ? call.body.text("sessionId") : call.accounts.openSession(account);
-  call.accounts.closeAllSessions(account, sessionId);
-  return loggedIn(call, account, sessionId);
+  json reply;
+  call.database.transact([&] {
+    auto [form, account] = readAll();
+    if (!fromGuest) account = call.accounts.create();
+    call.scoreboards.rename(account.username, form.username);
+    account.guest = false;
+    account.username = form.username;
+    account.email = form.email;
+    account.displayName = form.displayName;
+    account.passwordHash = hash;
+    if (fromGuest) account.coins += rules::kRegistrationCoins;
+    call.accounts.save(account);
+    // The guest's password no longer opens the account, so neither does a session that it opened elsewhere.
+    const std::string sessionId =
+        fromGuest ? call.body.text("sessionId") : call.accounts.openSession(account);
+    call.accounts.closeAllSessions(account, sessionId);
+    reply = loggedIn(call, account, sessionId);
+  });
+  return reply;
 }
 
 json authenticate(Call& call) {
-  const auto account = call.accounts.findByName(call.body.textOrEmpty("username"));
+  const std::string username = call.body.textOrEmpty("username");
   const std::string password = call.body.textOrEmpty("password");
-  if (!account || !secrets::matchesHash(password, account->passwordHash)) {
-    throw Refusal("Username/Password did not match.");
-  }
-  json reply = loggedIn(call, *account, call.accounts.openSession(*account));
-  if (account->guest) reply["passwordGuest"] = password;
+  const auto opened = [&](const Account& account) {
+    json reply = loggedIn(call, account, call.accounts.openSession(account));
+    if (account.guest) reply["passwordGuest"] = password;
+    return reply;
+  };
+  // Read without a transaction, so that a wrong guess takes no lock at all.
+  const std::optional<Account> account = call.accounts.findByName(username);
+  if (!account) throw Refusal(Refused::PasswordMismatch);
+  // A guest's password is a long random token, which no one guesses and a quick hash checks, so a guest's
+  // silent login never waits for anyone.
+  const bool matched =
+      secrets::isSlow(account->passwordHash)
+          ? call.passwords.check(account->id, call.now,
+                                 [&] { return secrets::matchesHash(password, account->passwordHash); })
+          : secrets::matchesHash(password, account->passwordHash);
+  if (!matched) throw Refusal(Refused::PasswordMismatch);
+
+  json reply;
+  call.database.transact([&] {
+    // A reset, or another account taking the name, since the check: the password opens nothing now.
+    const auto current = call.accounts.findByName(username);
+    if (!current || current->id != account->id || current->passwordHash != account->passwordHash) {
+      throw Refusal(Refused::PasswordMismatch);
+    }
+    reply = opened(*current);
+  });
   return reply;
 }
 
 json resetPassword(Call& call) {
-  auto account = call.accounts.findByName(call.body.text("userName"));
-  if (!account || account->guest) throw Refusal("No registered player has that username.");
-  if (!call.config.sendMail) throw Refusal("This server cannot send email.");
-
+  const std::string username = call.body.text("userName");
+  const auto registered = [&] {
+    auto account = call.accounts.findByName(username);
+    if (!account || account->guest) throw Refusal(Refused::NoSuchPlayer);
+    if (!call.config.sendMail) throw Refusal(Refused::NoMail);
+    return *account;
+  };
+  call.database.transact([&] { (void)registered(); });
   const std::string password = secrets::randomToken(kResetPasswordBytes);
-  account->passwordHash = secrets::hashPassword(password, call.config.hashCost);
-  call.accounts.save(*account);
-  // Whoever held the old password may have opened them.
-  call.accounts.closeAllSessions(*account);
-  // If the mail cannot be written this throws, and the old password stands.
-  call.config.sendMail(
-      fmt::format("To: {}\nSubject: Your Purrvana password\n\nUsername: {}\nNew password: {}\n\n",
-                  account->email, account->username, password));
+  const std::string hash =
+      call.passwords.hash([&] { return secrets::hashPassword(password, call.config.hashCost); });
+
+  call.database.transact([&] {
+    // The new password is random, so it may go to whichever account holds the name by now.
+    Account account = registered();
+    account.passwordHash = hash;
+    call.accounts.save(account);
+    // Whoever held the old password may have opened them.
+    call.accounts.closeAllSessions(account);
+    // If the mail cannot be written this throws, and the old password stands.
+    call.config.sendMail(
+        fmt::format("To: {}\nSubject: Your Purrvana password\n\nUsername: {}\nNew password: {}\n\n",
+                    account.email, account.username, password));
+  });
   return {{"success", true}};
 }
 

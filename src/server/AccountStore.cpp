@@ -106,19 +106,24 @@ void AccountStore::save(const Account& account) {
 }
 
 std::optional<Account> AccountStore::findByName(const std::string& username) {
-  // The name as it stands needs no Unicode data, which a guest logging in again then never loads.
-  SQLite::Statement exact(_database.sql(), "SELECT document FROM accounts WHERE username = ?");
-  SQLite::bind(exact, username);
-  if (auto account = readAccount(exact)) return account;
+  std::optional<Account> found;
+  // Outside a transaction, a look-up for a login waits for no one.
+  _database.read([&](SQLite::Database& sql) {
+    // The name as it stands needs no Unicode data, which a guest logging in again then never loads.
+    SQLite::Statement exact(sql, "SELECT document FROM accounts WHERE username = ?");
+    SQLite::bind(exact, username);
+    if ((found = readAccount(exact))) return;
 
-  // An older database may hold two names that look alike; the one spelt like the name asked for is meant,
-  // then one that differs from it only in case.
-  const auto keys = usernames::lookAlikeKeys(username);
-  SQLite::Statement query(_database.sql(),
-                          "SELECT document FROM accounts WHERE lookalike = ?1 OR lookalike_written = ?2 "
-                          "ORDER BY username = ?3 DESC, lookalike = ?1 DESC, id LIMIT 1");
-  SQLite::bind(query, keys.folded, keys.asWritten, username);
-  return readAccount(query);
+    // An older database may hold two names that look alike; the one spelt like the name asked for is meant,
+    // then one that differs from it only in case.
+    const auto keys = usernames::lookAlikeKeys(username);
+    SQLite::Statement query(sql,
+                            "SELECT document FROM accounts WHERE lookalike = ?1 OR lookalike_written = ?2 "
+                            "ORDER BY username = ?3 DESC, lookalike = ?1 DESC, id LIMIT 1");
+    SQLite::bind(query, keys.folded, keys.asWritten, username);
+    found = readAccount(query);
+  });
+  return found;
 }
 
 std::optional<Account> AccountStore::findBySession(const std::string& sessionId) {

@@ -15,6 +15,7 @@ namespace {
 using nlohmann::json;
 using Handler = json (*)(Call&);
 
+/// Each handler opens the transactions that it needs.
 Handler route(std::string_view path) {
   if (path == fmt::format("/code/{}", kGameCodeName)) return runGameCode;
   if (path == "/user/reset-password") return handlers::resetPassword;
@@ -42,36 +43,38 @@ ApiServer::ApiServer(ServerConfig config, Dealer& dealer)
     : _config(std::move(config)), _dealer(dealer), _database(_config.databaseFile) {}
 
 ApiResponse ApiServer::tooLarge() {
-  return fault(kTooLarge, "The request is too large.");
+  return fault(kTooLarge, refusalText(Refused::TooLarge));
 }
 
 ApiResponse ApiServer::handle(const ApiRequest& request) {
   if (request.body.size() > kMaxBodyBytes) return tooLarge();
-  if (!isSigned(request)) return fault(kUnauthorized, "The request is not signed by this game.");
+  if (!isSigned(request)) return fault(kUnauthorized, refusalText(Refused::NotSigned));
   const Handler handler = route(request.path);
-  if (handler == nullptr) return fault(kNotFound, "The server has no such service.");
+  if (handler == nullptr) return fault(kNotFound, refusalText(Refused::NoSuchService));
   const json envelope = json::parse(request.body, nullptr, false);
   if (!envelope.contains("body") || !envelope["body"].is_object()) {
-    return fault(kBadRequest, "The request is not a JSON call.");
+    return fault(kBadRequest, refusalText(Refused::NotJsonCall));
   }
 
-  const std::scoped_lock lock(_mutex);
   try {
-    json reply;
-    _database.transact([&] {
-      Call call{Fields(envelope["body"]), _config.clock(), _config, _accounts, _scoreboards, _dealer};
-      reply = handler(call);
-    });
-    return respond(kOk, reply);
+    Call call{Fields(envelope["body"]),
+              _config.clock(),
+              _config,
+              _database,
+              _passwords,
+              _accounts,
+              _scoreboards,
+              _dealer};
+    return respond(kOk, handler(call));
   } catch (const Refusal& refusal) {
     // The game's own refusals are replies of its code; only the other services fail the call.
     if (handler == runGameCode) return respond(kOk, {{"error", refusal.what()}});
     return fault(kBadRequest, refusal.what());
   } catch (const json::exception&) {
     // Its text may quote the stored account, so it is not passed on.
-    return fault(kFailed, "The server cannot read this account.");
+    return fault(kFailed, refusalText(Refused::AccountUnreadable));
   } catch (const std::exception& error) {
-    return fault(kFailed, fmt::format("The server failed: {}.", error.what()));
+    return fault(kFailed, refusalText(Refused::ServerFailed, error.what()));
   }
 }
 

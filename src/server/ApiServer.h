@@ -1,10 +1,10 @@
 #pragma once
 
-#include <mutex>
 #include <string>
 
 #include "server/AccountStore.h"
 #include "server/Dealer.h"
+#include "server/PasswordGuard.h"
 #include "server/Scoreboards.h"
 #include "server/ServerConfig.h"
 
@@ -36,7 +36,8 @@ class ApiServer {
   /// The answer to a request whose body is larger than `kMaxBodyBytes`.
   [[nodiscard]] static ApiResponse tooLarge();
 
-  /// Answers a request as one transaction. It never throws, and any thread may call it.
+  /// Answers a request. It never throws, and any thread may call it: one that hashes a password does so
+  /// outside the database's transactions, and a scoreboard read waits for none of them.
   [[nodiscard]] ApiResponse handle(const ApiRequest& request);
 
   /// The stores themselves, for use while no other thread is being answered.
@@ -48,8 +49,8 @@ class ApiServer {
 
   ServerConfig _config;
   Dealer& _dealer;
-  std::mutex _mutex;
   Database _database;
+  PasswordGuard _passwords;
   AccountStore _accounts{_database};
   Scoreboards _scoreboards{_database};
 };

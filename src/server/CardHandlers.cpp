@@ -15,12 +15,12 @@ using nlohmann::json;
 using rules::Achievement;
 
 Card& openCard(Account& account) {
-  if (!account.card) throw Refusal("There is no card in play.");
+  if (!account.card) throw Refusal(Refused::NoCardInPlay);
   return *account.card;
 }
 
 void requireNoCard(const Account& account) {
-  if (account.card) throw Refusal("Finish the card in play first.");
+  if (account.card) throw Refusal(Refused::CardInPlay);
 }
 
 json tournament(Call& call, const Account& account) {
@@ -99,7 +99,7 @@ json enterGame(Call& call, Account& account) {
 
 json enterTournament(Call& call, Account& account) {
   const Coins price = call.body.whole("price", rules::kTournamentPrice, rules::kTournamentPrice);
-  if (account.inTournament()) throw Refusal("You are already in a tournament.");
+  if (account.inTournament()) throw Refusal(Refused::InTournament);
   requireNoCard(account);
   account.pay(price);
   account.tournament = {.cardsLeft = rules::kTournamentCards};
@@ -129,8 +129,8 @@ json buyCard(Call& call, Account& account) {
 json gameChoice(Call& call, Account& account) {
   Card& card = openCard(account);
   const auto space = static_cast<std::size_t>(call.body.whole("iPosition", 0, rules::kSpaces - 1));
-  if (card.cats.at(space) != Cat::Galactic) throw Refusal("That space holds no bonus.");
-  if (card.bonusWon(space)) throw Refusal("That bonus has already been played.");
+  if (card.cats.at(space) != Cat::Galactic) throw Refusal(Refused::NoBonusThere);
+  if (card.bonusWon(space)) throw Refusal(Refused::BonusPlayed);
 
   auto& steps = card.bonusSteps.at(space);
   const bool dealt = !steps.empty() && !steps.back().picked();
@@ -139,7 +139,7 @@ json gameChoice(Call& call, Account& account) {
   const auto lastChoice = dealt ? std::ssize(steps.back().choices) - 1 : std::numeric_limits<int>::max();
   const auto choice = call.body.whole("iChoice", BonusStep::kNotPicked, lastChoice);
   const bool picking = choice != BonusStep::kNotPicked;
-  if (asked != current || (picking && !dealt)) throw Refusal("That bonus step is out of order.");
+  if (asked != current || (picking && !dealt)) throw Refusal(Refused::BonusStepOutOfOrder);
 
   if (!dealt) steps.push_back({.choices = call.dealer.dealBonusStep(current, card.price)});
   BonusStep& step = steps.back();
@@ -151,7 +151,7 @@ json gameChoice(Call& call, Account& account) {
 json collectCard(Call& call, Account& account) {
   const Card card = openCard(account);
   const auto won = card.total();
-  if (!won) throw Refusal("Finish the bonus game first.");
+  if (!won) throw Refusal(Refused::BonusUnfinished);
   account.card.reset();
   account.coins += *won;
   recordProgress(account, card, *won);

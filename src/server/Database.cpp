@@ -14,6 +14,11 @@ namespace {
 
 constexpr std::chrono::milliseconds kBusyTimeout{5'000};
 constexpr std::chrono::milliseconds kRetryPause{5};
+/// Readers kept open for the next reads; more may be open while many read at once.
+constexpr std::size_t kIdleReaders = 32;
+
+/// The database whose transaction this thread is inside, if any.
+thread_local const Database* tWriting = nullptr;
 
 constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts (
@@ -23,6 +28,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS scores (
     id INTEGER PRIMARY KEY, board TEXT NOT NULL, username TEXT NOT NULL COLLATE NOCASE,
     value INTEGER NOT NULL, created INTEGER NOT NULL, UNIQUE (board, username));
+  -- Ranks and pages walk the board in this order, so neither sorts it; an older file gets it when opened.
+  CREATE INDEX IF NOT EXISTS scores_by_value ON scores (board, value DESC, id);
 )";
 
 // Two games that start together both try this switch, and SQLite fails the loser without waiting.
@@ -36,7 +43,7 @@ void useWriteAheadLog(SQLite::Database& sql) {
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& file) {
+Database::Database(const std::filesystem::path& file) : _file(file) {
   try {
     if (!file.empty() && !std::filesystem::exists(file)) appendToPrivateFile(file, "");
     _sql = std::make_unique<SQLite::Database>(file.empty() ? std::string(":memory:") : file.string(),
@@ -58,10 +65,56 @@ Database::Database(const std::filesystem::path& file) {
 Database::~Database() = default;
 
 void Database::transact(const std::function<void()>& work) {
+  const std::scoped_lock lock(_writing);
   // Taking the write lock first keeps another process from spending the same coins meanwhile.
   SQLite::Transaction transaction(*_sql, SQLite::TransactionBehavior::IMMEDIATE);
-  work();
+  tWriting = this;
+  try {
+    work();
+  } catch (...) {
+    tWriting = nullptr;
+    throw;
+  }
+  tWriting = nullptr;
   transaction.commit();
+}
+
+void Database::read(const std::function<void(SQLite::Database&)>& work) {
+  if (tWriting == this) {
+    work(*_sql);
+    return;
+  }
+  if (_file.empty()) {
+    const std::scoped_lock lock(_writing);
+    work(*_sql);
+    return;
+  }
+  std::unique_ptr<SQLite::Database> reader = borrowReader();
+  {
+    // In write-ahead mode a reader sees the last commit before it began, and no writer waits for it.
+    SQLite::Transaction snapshot(*reader, SQLite::TransactionBehavior::DEFERRED);
+    work(*reader);
+    snapshot.commit();
+  }
+  giveBack(std::move(reader));
+}
+
+std::unique_ptr<SQLite::Database> Database::borrowReader() {
+  {
+    const std::scoped_lock lock(_readersGuard);
+    if (!_idleReaders.empty()) {
+      auto reader = std::move(_idleReaders.back());
+      _idleReaders.pop_back();
+      return reader;
+    }
+  }
+  return std::make_unique<SQLite::Database>(_file.string(), SQLite::OPEN_READONLY | SQLITE_OPEN_NOFOLLOW,
+                                            static_cast<int>(kBusyTimeout.count()));
+}
+
+void Database::giveBack(std::unique_ptr<SQLite::Database> reader) {
+  const std::scoped_lock lock(_readersGuard);
+  if (_idleReaders.size() < kIdleReaders) _idleReaders.push_back(std::move(reader));
 }
 
 }  // namespace purr::server

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -17,13 +19,27 @@ class Database {
   explicit Database(const std::filesystem::path& file);
   ~Database();
 
-  /// Runs `work` as one transaction: if it throws or the process dies, none of it has happened.
+  /// Runs `work` as one transaction: if it throws or the process dies, none of it has happened. One thread
+  /// at a time of this process, and of every process that shares the file, is inside one.
   void transact(const std::function<void()>& work);
 
+  /// Runs `work` on a consistent view of the data, without waiting for a transaction of another thread or
+  /// process: it reads the file through a connection of its own. Inside `transact` it reads what that
+  /// transaction has written so far; in memory it waits for the transaction, as there is only one connection.
+  void read(const std::function<void(SQLite::Database&)>& work);
+
+  /// The connection that `transact` writes through.
   [[nodiscard]] SQLite::Database& sql() { return *_sql; }
 
  private:
+  [[nodiscard]] std::unique_ptr<SQLite::Database> borrowReader();
+  void giveBack(std::unique_ptr<SQLite::Database> reader);
+
+  std::filesystem::path _file;
   std::unique_ptr<SQLite::Database> _sql;
+  std::mutex _writing;
+  std::mutex _readersGuard;
+  std::vector<std::unique_ptr<SQLite::Database>> _idleReaders;
 };
 
 }  // namespace purr::server

@@ -14,7 +14,7 @@ bool Fields::has(const char* key) const {
 }
 
 std::string Fields::text(const char* key) const {
-  if (!has(key) || !_object[key].is_string()) throw Refusal(fmt::format("The {} must be a text.", key));
+  if (!has(key) || !_object[key].is_string()) throw Refusal(Refused::NotText, key);
   return _object[key];
 }
 
@@ -24,7 +24,7 @@ std::string Fields::textOrEmpty(const char* key) const {
 
 bool Fields::flag(const char* key) const {
   if (!has(key) || !_object[key].is_boolean()) {
-    throw Refusal(fmt::format("The {} must be true or false.", key));
+    throw Refusal(Refused::NotFlag, key);
   }
   return _object[key];
 }
@@ -37,8 +37,8 @@ std::int64_t Fields::whole(const char* key, std::int64_t min, std::int64_t max) 
       return static_cast<std::int64_t>(value);
     }
   }
-  if (min == max) throw Refusal(fmt::format("The {} must be {}.", key, min));
-  throw Refusal(fmt::format("The {} must be a whole number from {} to {}.", key, min, max));
+  if (min == max) throw Refusal(Refused::NotExactly, key, min);
+  throw Refusal(Refused::NotWhole, key, min, max);
 }
 
 }  // namespace purr::server

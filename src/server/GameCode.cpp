@@ -15,15 +15,24 @@ namespace {
 
 using nlohmann::json;
 
-/// Runs a handler on the account behind the session, and keeps what it changed.
+/// Runs a handler on the account behind the session, as one transaction, and keeps what it changed.
 json asPlayer(Call& call, json (*handler)(Call&, Account&)) {
-  Account account = handlers::sessionAccount(call);
-  // The client forgets the game's id at a registration, so it may be absent, but never another's.
-  if (call.body.has("docIdGame") && call.body.text("docIdGame") != account.gameDocId()) {
-    throw Refusal("That game belongs to another player.");
-  }
-  json reply = handler(call, account);
-  call.accounts.save(account);
+  json reply;
+  call.database.transact([&] {
+    Account account = handlers::sessionAccount(call);
+    // The client forgets the game's id at a registration, so it may be absent, but never another's.
+    if (call.body.has("docIdGame") && call.body.text("docIdGame") != account.gameDocId()) {
+      throw Refusal(Refused::OthersGame);
+    }
+    reply = handler(call, account);
+    call.accounts.save(account);
+  });
+  return reply;
+}
+
+json inTransaction(Call& call, json (*handler)(Call&)) {
+  json reply;
+  call.database.transact([&] { reply = handler(call); });
   return reply;
 }
 
@@ -32,12 +41,13 @@ json asPlayer(Call& call, json (*handler)(Call&, Account&)) {
 json runGameCode(Call& call) {
   constexpr int kAny = std::numeric_limits<int>::max();
   if (call.body.has("card") && call.body.whole("card", 0, kAny) != rules::kCardKind) {
-    throw Refusal("There is no such kind of card.");
+    throw Refusal(Refused::NoSuchCard);
   }
   switch (static_cast<Message>(call.body.whole("msg", 0, kAny))) {
     // clang-format off
-    case Message::GameInfo:        return handlers::gameInfo(call);
-    case Message::CreateGuest:     return handlers::createGuest(call);
+    case Message::GameInfo:        return inTransaction(call, handlers::gameInfo);
+    case Message::CreateGuest:     return inTransaction(call, handlers::createGuest);
+    // These two hash a password between two transactions of their own.
     case Message::RegisterUser:    return handlers::registerUser(call);
     case Message::Authenticate:    return handlers::authenticate(call);
     case Message::UserData:        return asPlayer(call, handlers::userData);
@@ -54,7 +64,7 @@ json runGameCode(Call& call) {
     case Message::VerifyPurchase:  return asPlayer(call, handlers::verifyPurchase);
       // clang-format on
   }
-  throw Refusal("The server does not know that request.");
+  throw Refusal(Refused::NoSuchRequest);
 }
 
 }  // namespace purr::server

@@ -23,8 +23,8 @@ Time bankTime(const Account& account, Time now) {
   return std::min<Time>(now - account.bankCollectedAt, rules::kBankFull);
 }
 
-json purchaseRefused(const char* reason) {
-  return {{"success", false}, {"coinGive", 0}, {"errorMessage", reason}};
+json purchaseRefused(Refused reason) {
+  return {{"success", false}, {"coinGive", 0}, {"errorMessage", refusalText(reason)}};
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ json purchaseRefused(const char* reason) {
 json collectAchievement(Call& call, Account& account) {
   const auto index = static_cast<std::size_t>(call.body.whole("cheevo", 0, rules::kAchievements.size() - 1));
   AchievementProgress& progress = account.achievements.at(index);
-  if (progress.count < account.achievementGoal(index)) throw Refusal("That achievement is not complete yet.");
+  if (progress.count < account.achievementGoal(index)) throw Refusal(Refused::AchievementIncomplete);
   account.coins += account.achievementReward(index);
   ++progress.collected;
   return {{"coin", account.coins},
@@ -43,7 +43,7 @@ json collectAchievement(Call& call, Account& account) {
 
 json collectBank(Call& call, Account& account) {
   const Time filled = bankTime(account, call.now);
-  if (filled + rules::kBankGrace < rules::kBankWait) throw Refusal("Your Bank is not ready yet.");
+  if (filled + rules::kBankGrace < rules::kBankWait) throw Refusal(Refused::BankNotReady);
   const double seconds = std::round(std::chrono::duration<double>(filled).count());
   const Coins collected = std::llround(seconds * std::ldexp(rules::kBankCoinsPerSecond, account.bankLevel));
   account.coins += collected;
@@ -55,7 +55,7 @@ json collectBank(Call& call, Account& account) {
 }
 
 json upgradeBank(Call& call, Account& account) {
-  if (account.bankLevel >= std::ssize(rules::kBankUpgrades)) throw Refusal("Your Bank is fully upgraded.");
+  if (account.bankLevel >= std::ssize(rules::kBankUpgrades)) throw Refusal(Refused::BankFullyUpgraded);
   account.pay(rules::kBankUpgrades.at(account.bankLevel));
   ++account.bankLevel;
 
@@ -66,7 +66,7 @@ json upgradeBank(Call& call, Account& account) {
 
 json takePromotion(Call& call, Account& account) {
   const std::uint32_t bit = 1U << call.body.whole("bit", 0, rules::kPromotions - 1);
-  if ((account.promotionsTaken & bit) != 0) throw Refusal("You have already taken that promotion.");
+  if ((account.promotionsTaken & bit) != 0) throw Refusal(Refused::PromotionTaken);
   account.promotionsTaken |= bit;
   account.coins += rules::kPromotionCoins;
   return {{"coin", account.coins}};
@@ -79,13 +79,13 @@ json verifyPurchase(Call& call, Account& account) {
 
   // Only Android's store sells coin bags; the others have no receipt that could be checked.
   if (call.body.text("platform") != kStorePlatform) {
-    return purchaseRefused("Coin bags cannot be bought on this platform.");
+    return purchaseRefused(Refused::NotStorePlatform);
   }
   const auto* product = std::ranges::find(rules::kProducts, productId, &rules::Product::id);
-  if (product == rules::kProducts.end()) return purchaseRefused("The store does not sell that item.");
+  if (product == rules::kProducts.end()) return purchaseRefused(Refused::NotSold);
   if (!secrets::isSignedBy(call.config.storeKey, fmt::format("{}\n{}\n{}", productId, token, time),
                            call.body.text("orderId"))) {
-    return purchaseRefused("Your purchase could not be verified.");
+    return purchaseRefused(Refused::PurchaseNotVerified);
   }
 
   // A repeat succeeds, so that the client can consume a purchase whose first answer was lost.

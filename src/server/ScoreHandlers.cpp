@@ -24,7 +24,7 @@ json topScores(Call& call) {
 
 json userScore(Call& call) {
   const auto score = call.scoreboards.find(call.body.text("board"), call.body.text("userName"));
-  if (!score) throw Refusal("That player has no score on this board.");
+  if (!score) throw Refusal(Refused::NoScore);
   return {{"scores", json::array({replies::score(*score)})}};
 }
 

@@ -41,30 +41,46 @@ void Scoreboards::rename(const std::string& from, const std::string& to) {
 }
 
 std::vector<Score> Scoreboards::top(const std::string& board, std::int64_t offset, std::int64_t max) {
-  SQLite::Statement query(_database.sql(),
-                          "SELECT * FROM scores WHERE board = ? ORDER BY value DESC, id LIMIT ? OFFSET ?");
-  SQLite::bind(query, board, max, offset);
   std::vector<Score> scores;
-  for (std::int64_t rank = offset + 1; query.executeStep(); ++rank) scores.push_back(readScore(query, rank));
+  _database.read([&](SQLite::Database& sql) {
+    SQLite::Statement query(sql,
+                            "SELECT * FROM scores WHERE board = ? ORDER BY value DESC, id LIMIT ? OFFSET ?");
+    SQLite::bind(query, board, max, offset);
+    for (std::int64_t rank = offset + 1; query.executeStep(); ++rank)
+      scores.push_back(readScore(query, rank));
+  });
   return scores;
 }
 
 std::optional<Score> Scoreboards::find(const std::string& board, const std::string& username) {
   if (username == kSentinel) return Score{.username = username, .rank = size(board)};
 
-  SQLite::Statement query(_database.sql(), R"(
-    SELECT * FROM (SELECT *, row_number() OVER (ORDER BY value DESC, id) AS place FROM scores WHERE board = ?)
-    WHERE username = ?)");
-  SQLite::bind(query, board, username);
-  if (!query.executeStep()) return std::nullopt;
-  return readScore(query, query.getColumn("place").getInt64());
+  std::optional<Score> found;
+  _database.read([&](SQLite::Database& sql) {
+    SQLite::Statement query(sql, "SELECT * FROM scores WHERE board = ? AND username = ?");
+    SQLite::bind(query, board, username);
+    if (!query.executeStep()) return;
+    found = readScore(query, 0);
+    // Counted in two ranges of the board's index, each read in order: an "or" would read the whole board.
+    SQLite::Statement ahead(sql, R"(
+      SELECT (SELECT count(*) FROM scores WHERE board = ?1 AND value > ?2) +
+             (SELECT count(*) FROM scores WHERE board = ?1 AND value = ?2 AND id < ?3))");
+    SQLite::bind(ahead, board, found->value, found->id);
+    ahead.executeStep();
+    found->rank = ahead.getColumn(0).getInt64() + 1;
+  });
+  return found;
 }
 
 std::int64_t Scoreboards::size(const std::string& board) {
-  SQLite::Statement query(_database.sql(), "SELECT count(*) FROM scores WHERE board = ?");
-  SQLite::bind(query, board);
-  query.executeStep();
-  return query.getColumn(0).getInt64();
+  std::int64_t count = 0;
+  _database.read([&](SQLite::Database& sql) {
+    SQLite::Statement query(sql, "SELECT count(*) FROM scores WHERE board = ?");
+    SQLite::bind(query, board);
+    query.executeStep();
+    count = query.getColumn(0).getInt64();
+  });
+  return count;
 }
 
 }  // namespace purr::server

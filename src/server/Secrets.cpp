@@ -57,9 +57,13 @@ std::string hashPassword(std::string_view password, HashCost cost) {
   return hash.data();
 }
 
+bool isSlow(const std::string& hash) {
+  return hash.starts_with('$');
+}
+
 bool matchesHash(std::string_view secret, const std::string& hash) {
   startSodium();
-  if (!hash.starts_with('$')) return equal(hashToken(secret), hash);
+  if (!isSlow(hash)) return equal(hashToken(secret), hash);
   return crypto_pwhash_str_verify(hash.c_str(), secret.data(), secret.size()) == 0;
 }
 

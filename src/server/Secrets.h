@@ -17,6 +17,8 @@ namespace secrets {
 [[nodiscard]] std::string hashToken(std::string_view token);
 /// A slow, salted hash, for passwords that people choose.
 [[nodiscard]] std::string hashPassword(std::string_view password, HashCost cost);
+/// Whether `hash` is one of `hashPassword`'s, which take a tenth of a second to check.
+[[nodiscard]] bool isSlow(const std::string& hash);
 /// Whether `secret` is what either of the two hashes above was made from.
 [[nodiscard]] bool matchesHash(std::string_view secret, const std::string& hash);
 /// The HMAC-SHA-256 of `message`, in hexadecimal.

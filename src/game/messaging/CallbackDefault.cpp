@@ -7,6 +7,7 @@
 #include "game/helpers/Startup.h"
 #include "game/messaging/SreqLogOut.h"
 #include "platform/core/Log.h"
+#include "protocol/LoginKept.h"
 
 namespace purr::game {
 namespace {
@@ -65,7 +66,7 @@ std::string describe(const Json& error) {
 }
 
 void doLogout(const std::string& text) {
-  if (contains(text, "password") || contains(text, "Password")) return;
+  if (protocol::keepsPlayerLoggedIn(text)) return;
   SreqLogOut(LogOutBy::Failure).send(appOwner(), {});
 }
 

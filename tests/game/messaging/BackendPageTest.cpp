@@ -4,7 +4,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -39,6 +38,7 @@
 #include "game/messaging/cards/cat/SreqCatBonus.h"
 #include "server/Player.h"
 #include "server/RandomDealer.h"
+#include "server/Refusal.h"
 #include "server/Rules.h"
 #include "support/game/GameTest.h"
 
@@ -136,8 +136,8 @@ std::vector<std::string> keysIn(const std::string& cell) {
   return keys;
 }
 
-/// A text that the server's code refuses or fails with, and a pattern in which each "{}" of its format stands
-/// for any words.
+/// A text that the server refuses or fails with, and a pattern in which each "{}" of its format stands for
+/// any words.
 struct ServerText {
   std::string text;
   std::regex pattern;
@@ -149,27 +149,14 @@ std::string escapedForRegex(const std::string& text) {
 }
 
 std::vector<ServerText> serverRefusals() {
-  static const std::regex thrown(
-      R"((?:Refusal\(|purchaseRefused\(|fault\(k\w+,)\s*(?:fmt::format\(\s*)?((?:"[^"]*"\s*)+))");
-  static const std::regex literal(R"re("([^"]*)")re");
   static const std::string placeholder = escapedForRegex("{}");
   std::vector<ServerText> texts;
-  for (const auto& file : std::filesystem::directory_iterator(std::string(kSourceDir) + "/src/server")) {
-    if (file.path().extension() != ".cpp") continue;
-    std::ifstream stream(file.path());
-    const std::string code{std::istreambuf_iterator<char>(stream), {}};
-    for (std::sregex_iterator at(code.begin(), code.end(), thrown), end; at != end; ++at) {
-      std::string text;
-      const std::string literals = (*at)[1];
-      for (std::sregex_iterator part(literals.begin(), literals.end(), literal); part != end; ++part) {
-        text += (*part)[1];
-      }
-      std::string pattern = escapedForRegex(text);
-      for (std::size_t mark; (mark = pattern.find(placeholder)) != std::string::npos;) {
-        pattern.replace(mark, placeholder.size(), ".+");
-      }
-      texts.push_back({text, std::regex(pattern)});
+  for (const server::RefusalText& refusal : server::kRefusals) {
+    std::string pattern = escapedForRegex(std::string(refusal.text));
+    for (std::size_t mark; (mark = pattern.find(placeholder)) != std::string::npos;) {
+      pattern.replace(mark, placeholder.size(), ".+");
     }
+    texts.push_back({std::string(refusal.text), std::regex(pattern)});
   }
   return texts;
 }
@@ -476,8 +463,6 @@ std::optional<Json> playExample(const Table::Row& row) {
 TEST(BackendPageRefusals, AreTheTextsTheServerRefusesWithEveryOneAndNoOther) {
   const std::vector<ServerText> server = serverRefusals();
   const auto page = pageRefusals();
-  // Enough that the reading of the code cannot have missed whole files.
-  ASSERT_GT(server.size(), 40U);
   for (const auto& listed : page) {
     EXPECT_TRUE(std::ranges::any_of(
         server, [&listed](const ServerText& said) { return std::regex_match(listed.first, said.pattern); }))

@@ -1,0 +1,155 @@
+// Wrong passwords cost whoever sends them, and hashing holds up no one else.
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "protocol/LoginKept.h"
+#include "server/ApiServer.h"
+#include "server/Player.h"
+#include "server/RandomDealer.h"
+
+namespace purr::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kWrongAgain = "Too many wrong passwords";
+
+class PasswordTest : public ServerTest {
+ protected:
+  PasswordTest() { player.registerAs("tom", "whiskers"); }
+
+  Json tryPassword(const std::string& password) { return guesser.authenticate("tom", password); }
+
+  Player guesser{server};
+};
+
+TEST_F(PasswordTest, AfterFiveWrongOnesTheAccountWaitsLongerEachTimeAndThenTakesTheRealOne) {
+  for (int wrong = 0; wrong < 5; ++wrong) EXPECT_THAT(tryPassword("nope"), IsRefused("did not match"));
+  EXPECT_THAT(tryPassword("whiskers"), IsRefused("Please try again in 1 second."));
+  server.advanceClock(1s);
+  EXPECT_THAT(tryPassword("nope"), IsRefused("did not match"));
+  // Each wrong one doubles the wait, up to a minute.
+  for (const auto* wait :
+       {"2 seconds", "4 seconds", "8 seconds", "16 seconds", "32 seconds", "60 seconds", "60 seconds"}) {
+    EXPECT_THAT(tryPassword("nope"), IsRefused(std::string("try again in ") + wait));
+    server.advanceClock(60s);
+    EXPECT_THAT(tryPassword("nope"), IsRefused("did not match"));
+  }
+  EXPECT_THAT(tryPassword("whiskers"), IsRefused(kWrongAgain));
+  server.advanceClock(60s);
+  EXPECT_TRUE(tryPassword("whiskers").has("sessionID"));
+  // The real one starts the count afresh.
+  EXPECT_THAT(tryPassword("nope"), IsRefused("did not match"));
+  EXPECT_TRUE(tryPassword("whiskers").has("sessionID"));
+}
+
+TEST_F(PasswordTest, TheWaitKeepsThePlayerLoggedInAndSparesEveryOtherAccountAndAGuest) {
+  for (int wrong = 0; wrong < 8; ++wrong) tryPassword("nope");
+  // The player's session still works, and the client reads the refusal as one about the password.
+  EXPECT_TRUE(player.send(Message::UserData).has("coin"));
+  const std::string refusal = tryPassword("whiskers")["error"].text().value_or("");
+  EXPECT_TRUE(protocol::keepsPlayerLoggedIn(refusal)) << refusal;
+
+  server.addUser("ann", "mittens");
+  EXPECT_TRUE(guesser.authenticate("ann", "mittens").has("sessionID"));
+  // Guests' names are easy to guess, but their passwords are not, so guessing them costs nothing to wait for.
+  Player guest(server);
+  const Json name = guest.login["username"];
+  for (int wrong = 0; wrong < 20; ++wrong)
+    EXPECT_THAT(guesser.authenticate(name, "nope"), IsRefused("did not match"));
+  EXPECT_TRUE(guest.authenticate(name, guest.login["passwordGuest"]).has("sessionID"));
+}
+
+TEST_F(PasswordTest, TriesSentTogetherGetNoMoreHashesThanTriesSentInTurn) {
+  server::ServerConfig config = TestServer::config();
+  config.hashCost = server::HashCost::Interactive;
+  server::RandomDealer dealer(1);
+  server::ApiServer api(config, dealer);
+  const auto ask = [&api](const Json& body) {
+    return Json::parse(api.handle(TestServer::gameRequest(body)).body).value_or(Json());
+  };
+  Player(ask).registerAs("tom", "whiskers");
+
+  std::atomic<int> checked = 0;
+  std::vector<std::jthread> guessers;
+  for (int thread = 0; thread < 16; ++thread) {
+    guessers.emplace_back([&] {
+      const Json reply = Player(ask).authenticate("tom", "nope");
+      if (reply["error"].text().value_or("").find("did not match") != std::string::npos) ++checked;
+    });
+  }
+  guessers.clear();
+  EXPECT_LE(checked, server::PasswordGuard::kFreeTries);
+}
+
+/// Servers that hash as the real one does, on one data folder.
+class HashingTest : public testing::Test {
+ protected:
+  HashingTest() { config.keepDataIn(root); }
+  ~HashingTest() override { fs::remove_all(root); }
+
+  static Player::Ask askOf(server::ApiServer& api) {
+    return [&api](const Json& body) {
+      return Json::parse(api.handle(TestServer::gameRequest(body)).body).value_or(Json());
+    };
+  }
+
+  /// Wrong passwords for a new account of each guesser, sent to `api` until `stop`.
+  std::vector<std::jthread> guess(server::ApiServer& api, int guessers, std::atomic<bool>& stop) {
+    std::vector<std::jthread> threads;
+    for (int guesser = 0; guesser < guessers; ++guesser) {
+      const std::string name = "cat" + std::to_string(guesser);
+      Player(askOf(api)).registerAs(name);
+      threads.emplace_back([&api, &stop, name] {
+        Player player(askOf(api));
+        // A script's pace over the loopback; in a tighter loop the guessers only measure this machine's cores.
+        for (int round = 0; !stop; ++round) {
+          player.authenticate(name, "wrong" + std::to_string(round));
+          std::this_thread::sleep_for(5ms);
+        }
+      });
+    }
+    return threads;
+  }
+
+  fs::path root = fs::temp_directory_path() / ("purrvana-" + server::secrets::randomToken(8));
+  server::ServerConfig config = [] {
+    server::ServerConfig interactive = TestServer::config();
+    interactive.hashCost = server::HashCost::Interactive;
+    return interactive;
+  }();
+  server::RandomDealer dealer{1};
+};
+
+TEST_F(HashingTest, GuessersHoldUpNoGameCallOnTheirServerNorOnAnotherOnTheSameFolder) {
+  server::ApiServer guessed(config, dealer);
+  server::ApiServer other(config, dealer);
+  Player player(askOf(guessed));
+  std::atomic<bool> stop = false;
+  std::vector<std::jthread> guessers = guess(guessed, 16, stop);
+
+  std::vector<Clock::duration> times;
+  for (int call = 0; call < 21; ++call) {
+    const auto start = Clock::now();
+    EXPECT_TRUE(player.send(Message::UserData).has("coin"));
+    times.push_back(Clock::now() - start);
+    std::this_thread::sleep_for(20ms);
+  }
+  for (int guest = 0; guest < 6; ++guest) {
+    EXPECT_TRUE(Player(askOf(other)).login.has("sessionID")) << "guest " << guest << " on the other server";
+  }
+  stop = true;
+  // The median, as other programs on a busy machine delay a call or two whatever the server does.
+  std::ranges::nth_element(times, times.begin() + 10);
+  EXPECT_LT(times[10], 50ms);
+}
+
+}  // namespace
+}  // namespace purr::test
