@@ -25,17 +25,22 @@ namespace {
 using namespace std::chrono_literals;
 
 /// Each connection's memory, which holds its request line, its headers and what it is being sent.
-constexpr std::size_t kConnectionMemory = 16 * 1024;
+constexpr std::size_t kConnectionMemory = 8 * 1024;
 constexpr unsigned kMaxConnections = 16'384;
+/// Threads that wait on the connections, each on its share of them.
+constexpr unsigned kConnectionThreads = 4;
 /// The game works its connections between frames, and on a busy machine one frame can take seconds.
 constexpr std::chrono::seconds kSilenceLimit{30};
 /// However steadily they trickle in, the headers and the body have this long, counted from the connection.
 constexpr std::chrono::seconds kRequestLimit{30};
 /// However steadily a client reads, an answer has this long to be sent, and then the connection ends.
 constexpr std::chrono::seconds kResponseLimit{60};
-/// A call may take a tenth of a second when it hashes a password: this many run at once.
+/// Calls that run at once, beside those that may hash a password.
 constexpr unsigned kMinWorkers = 8;
 constexpr unsigned kMaxWorkers = 32;
+/// A call that may hash a password takes a tenth of a second or waits for a free hash: such calls have
+/// workers of their own, so that any number of them, guessers' included, delay no game call.
+constexpr unsigned kPasswordWorkers = 4;
 constexpr std::size_t kMaxApiPath = 64;
 constexpr std::size_t kMaxAssetPath = 255;
 constexpr std::string_view kApiPrefix = "/api/";
@@ -100,6 +105,12 @@ std::size_t unescape(void* /*context*/, MHD_Connection* /*connection*/, char* te
   return static_cast<std::size_t>(out - text);
 }
 
+/// A login, a registration or a reset. A game call that merely mentions a password comes here too, which
+/// costs it only a wait among these.
+bool mayHashAPassword(const ApiRequest& request) {
+  return request.path == "/user/reset-password" || request.body.find("\"password\"") != std::string::npos;
+}
+
 /// Lets the process hold as many connections as the engine takes, within what the system allows it.
 void allowManyDescriptors() {
   rlimit limit{};
@@ -161,7 +172,8 @@ struct LocalHost::Engine {
     exchange.stage = Exchange::Stage::Working;
     host._clock.renew(watchOf(connection), ConnectionClock::Clock::duration::max());
     MHD_suspend_connection(connection);
-    const bool taken = host._workers.submit([&host, &exchange, connection] {
+    CallWorkers& workers = mayHashAPassword(exchange.request) ? host._passwordWorkers : host._workers;
+    const bool taken = workers.submit([&host, &exchange, connection] {
       exchange.reply = host._api.handle(exchange.request);
       MHD_resume_connection(connection);
     });
@@ -245,7 +257,8 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
     : _dealer(options.seed),
       _api(std::move(config), _dealer),
       _assets(options.assetDirectory),
-      _workers(std::clamp(2 * std::thread::hardware_concurrency(), kMinWorkers, kMaxWorkers)) {
+      _workers(std::clamp(2 * std::thread::hardware_concurrency(), kMinWorkers, kMaxWorkers)),
+      _passwordWorkers(kPasswordWorkers) {
   allowManyDescriptors();
   ListeningSocket listening = listenOnLoopback(options.port);
   _port = listening.port;
@@ -254,6 +267,7 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
                              MHD_OPTION_LISTEN_SOCKET, listening.socket.get(),                             //
                              MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                        //
                              MHD_OPTION_CONNECTION_LIMIT, kMaxConnections,                                 //
+                             MHD_OPTION_THREAD_POOL_SIZE, kConnectionThreads,                              //
                              MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kSilenceLimit.count()),  //
                              MHD_OPTION_NOTIFY_CONNECTION, &Engine::notice, this,                          //
                              MHD_OPTION_NOTIFY_COMPLETED, &Engine::finished, nullptr,                      //
@@ -269,6 +283,7 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
 LocalHost::~LocalHost() {
   // The calls under way finish and wake their connections, which the engine then answers or ends.
   _workers.stop();
+  _passwordWorkers.stop();
   MHD_stop_daemon(_daemon);
 }
 

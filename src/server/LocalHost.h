@@ -47,6 +47,7 @@ class LocalHost {
   AssetFolder _assets;
   ConnectionClock _clock;
   CallWorkers _workers;
+  CallWorkers _passwordWorkers;
   MHD_Daemon* _daemon = nullptr;
   int _port = 0;
 };

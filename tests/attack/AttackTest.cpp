@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -12,8 +13,8 @@
 #include <thread>
 
 #include "BuildSettings.h"
-#include "Player.h"
 #include "server/GameCode.h"
+#include "server/Player.h"
 #include "server/Secrets.h"
 
 namespace purr::test {
@@ -32,6 +33,8 @@ constexpr auto kWorstCard = 250ms;
 constexpr long kMostServerKiB = 150 * 1024;
 constexpr long kMostGrowthKiB = 50 * 1024;
 constexpr std::size_t kLargestAsset = 4'500'000;
+constexpr double kPrice = 100;
+constexpr int kSpaces = 5;
 
 /// The stand-alone server in a process of its own, stopped when this goes.
 class ServerProcess {
@@ -43,6 +46,7 @@ class ServerProcess {
     _pid = fork();
     if (_pid == 0) {
       dup2(out[1], STDOUT_FILENO);
+      prctl(PR_SET_PDEATHSIG, SIGKILL);  // it must not outlive a test run that is itself killed
       // Built beside the tests without the sanitizers, so that its memory is what a player's would be.
       const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "purrvana-server-plain";
       const std::string portText = std::to_string(port);
@@ -228,20 +232,31 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
 
   // The player plays card after card; each card is its buy, its collection and one asset.
   std::vector<std::chrono::milliseconds> cards;
+  double coin = victim.enter()["coin"].number();
   httplib::Client assets("127.0.0.1", port);
   assets.set_read_timeout(30s);
   const auto end = Clock::now() + kAttackTime;
-  while (Clock::now() < end) {
+  while (Clock::now() < end && !testing::Test::HasFailure()) {
     std::chrono::milliseconds took{};
-    Player player(gameOver(port));
+    Player player(gameOver(port, &took));
     player.login = victim.login;
-    Player::Ask timed = gameOver(port, &took);
+    took = {};
+    const Json bought = player.buy(kPrice);
+    Json collected = player.collect();
+    if (!collected.has("coinWon")) {
+      // A bonus game is the player's own time, and is not counted.
+      const auto counted = took;
+      for (int space = 0; space < kSpaces; ++space) player.playBonus(space);
+      took = counted;
+      collected = player.collect();
+    }
     const auto start = Clock::now();
-    timed(player.body(Message::BuyCard, {{"card", 0}, {"price", 100}}));
-    timed(player.body(Message::CollectCard, {{"card", 0}}));
     const auto icon = assets.Get("/assets/icon.png");
-    cards.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start));
+    cards.push_back(took + std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start));
     EXPECT_TRUE(icon && icon->body == "icon");
+    EXPECT_EQ(bought["coin"].number(), coin - kPrice) << bought.dump();
+    EXPECT_TRUE(collected.has("coinWon")) << collected.dump();
+    coin = collected["coin"].number();
   }
   const long peak = server->memory("VmHWM");
   const long during = server->memory("VmRSS");
@@ -256,11 +271,10 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
   EXPECT_LT(p99, kWorstCard);
   EXPECT_LT(peak, kMostServerKiB);
   EXPECT_LT(during - before, kMostGrowthKiB);
-  ASSERT_TRUE(server->alive());
+  EXPECT_TRUE(server->alive());
 
-  // Nothing was lost: what the player last saw is what is stored, and the account still logs in.
-  const Json last = Player(gameOver(port)).authenticate("tom", "whiskers");
-  EXPECT_TRUE(last.has("sessionID")) << last.dump() << victim.login.dump();
+  // Nothing was lost or doubled: what the player last saw is what is stored.
+  EXPECT_EQ(victim.enter()["coin"].number(), coin);
   server.reset();
   fs::remove_all(root);
 }
