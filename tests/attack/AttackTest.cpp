@@ -84,8 +84,8 @@ class ServerProcess {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
     socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    EXPECT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
     close(probe);
     return ntohs(address.sin_port);
   }
@@ -152,7 +152,8 @@ class Crowd {
     if (peer.socket >= 0) close(peer.socket);
     peer.socket = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address{AF_INET, htons(_port), {htonl(INADDR_LOOPBACK)}};
-    connect(peer.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    // A refused one fails its sends, and is opened again.
+    static_cast<void>(connect(peer.socket, reinterpret_cast<const sockaddr*>(&address), sizeof address));
     static_cast<void>(sent(peer, peer.opening));
   }
 
@@ -218,6 +219,7 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
   }
   std::thread crowdThread([&] { crowd.work(stop); });
   std::vector<std::thread> guessers;
+  guessers.reserve(kGuessers);
   for (int i = 0; i < kGuessers; ++i) {
     guessers.emplace_back([&, i] {
       const Player::Ask ask = gameOver(port);
