@@ -127,7 +127,17 @@ struct LocalHost::Engine {
   static MHD_Result answer(void* context, MHD_Connection* connection, const char* url, const char* method,
                            const char* /*version*/, const char* upload, std::size_t* uploadSize,
                            void** requestContext) {
-    auto& host = *static_cast<LocalHost*>(context);
+    // Nothing may be thrown into the engine: a request that fails here ends its connection.
+    try {
+      return step(*static_cast<LocalHost*>(context), connection, url, method, upload, uploadSize,
+                  requestContext);
+    } catch (const std::exception&) {
+      return MHD_NO;
+    }
+  }
+
+  static MHD_Result step(LocalHost& host, MHD_Connection* connection, const char* url, const char* method,
+                         const char* upload, std::size_t* uploadSize, void** requestContext) {
     auto* exchange = static_cast<Exchange*>(*requestContext);
     if (exchange == nullptr) {
       *requestContext = exchange = new Exchange;
