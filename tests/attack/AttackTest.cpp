@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <atomic>
 #include <fstream>
 #include <thread>
@@ -94,11 +95,11 @@ class ServerProcess {
   int _port = 0;
 };
 
-/// Connections that misbehave, all worked by one thread: headers or bodies that trickle or never end, and
-/// downloads that read nothing.
+/// Connections that misbehave, all worked by one thread: headers or bodies that trickle or never end,
+/// downloads that read nothing, and calls sent again as soon as they are answered.
 class Crowd {
  public:
-  enum class Kind { Trickle, Silent, Flood };
+  enum class Kind { Trickle, Silent, Flood, Repeat };
 
   explicit Crowd(int port) : _port(port) {}
   Crowd(const Crowd&) = delete;
@@ -107,12 +108,16 @@ class Crowd {
     for (const Peer& peer : _peers) close(peer.socket);
   }
 
+  /// How many repeated calls were answered.
+  [[nodiscard]] std::size_t repeats() const { return _repeats; }
+
   void add(Kind kind, std::string opening, std::string filler = {}) {
     _peers.push_back({-1, kind, std::move(opening), std::move(filler)});
     reopen(_peers.back());
   }
 
-  /// Until `stop`: tricklers send a byte a second, floods as fast as the server takes them.
+  /// Until `stop`: tricklers send a byte a second, floods as fast as the server takes them, and repeaters
+  /// their call again once the last is answered.
   void work(const std::atomic<bool>& stop) {
     auto nextTrickle = Clock::now();
     std::vector<pollfd> ready;
@@ -122,16 +127,20 @@ class Crowd {
       ready.clear();
       for (Peer& peer : _peers) {
         if (peer.kind == Kind::Flood) ready.push_back({peer.socket, POLLOUT, 0});
+        if (peer.kind == Kind::Repeat) ready.push_back({peer.socket, POLLIN, 0});
         if (peer.kind == Kind::Trickle && trickle && !sent(peer, "a")) reopen(peer);
       }
       poll(ready.data(), ready.size(), 20);
-      std::size_t flood = 0;
+      std::size_t polled = 0;
       for (Peer& peer : _peers) {
-        if (peer.kind != Kind::Flood) continue;
-        const short events = ready[flood++].revents;
-        if ((events & (POLLERR | POLLHUP)) != 0 || ((events & POLLOUT) != 0 && !sent(peer, peer.filler))) {
-          reopen(peer);
-        }
+        if (peer.kind != Kind::Flood && peer.kind != Kind::Repeat) continue;
+        const short events = ready[polled++].revents;
+        const bool ended =
+            (events & (POLLERR | POLLHUP)) != 0 ||
+            (peer.kind == Kind::Flood && (events & POLLOUT) != 0 && !sent(peer, peer.filler)) ||
+            (peer.kind == Kind::Repeat && (events & POLLIN) != 0 && drained(peer));
+        if (ended && peer.kind == Kind::Repeat) ++_repeats;
+        if (ended) reopen(peer);
       }
     }
   }
@@ -148,6 +157,15 @@ class Crowd {
     return send(peer.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0 || errno == EAGAIN;
   }
 
+  /// Reads what has come; true once the server has closed the connection.
+  static bool drained(const Peer& peer) {
+    std::array<char, 4096> piece{};
+    ssize_t got = 0;
+    while ((got = recv(peer.socket, piece.data(), piece.size(), MSG_DONTWAIT)) > 0) {
+    }
+    return got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+  }
+
   void reopen(Peer& peer) const {
     if (peer.socket >= 0) close(peer.socket);
     peer.socket = socket(AF_INET, SOCK_STREAM, 0);
@@ -159,20 +177,33 @@ class Crowd {
 
   int _port;
   std::vector<Peer> _peers;
+  std::size_t _repeats = 0;
 };
+
+const std::string kCallPath = "/code/" + std::string(server::kGameCodeName);
+
+std::string signatureOf(const std::string& envelope) {
+  return server::secrets::sign(std::string(build::kSecretKey), kCallPath + '\n' + envelope);
+}
+
+/// The whole HTTP request of a call, signed as the game does.
+std::string signedCall(const Json& body) {
+  const std::string envelope = Json::object({{"body", body}}).dump();
+  return fmt::format(
+      "POST /api{} HTTP/1.1\r\nX-App-Key: {}\r\nX-Signature: {}\r\nContent-Length: {}\r\n\r\n{}", kCallPath,
+      build::kAppKey, signatureOf(envelope), envelope.size(), envelope);
+}
 
 /// Signs as the game does, so that it speaks to the stand-alone server.
 Player::Ask gameOver(int port, std::chrono::milliseconds* took = nullptr) {
   return [port, took](const Json& body) {
-    const std::string path = "/code/" + std::string(server::kGameCodeName);
+    const std::string& path = kCallPath;
     const std::string envelope = Json::object({{"body", body}}).dump();
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(30s);
     const auto start = Clock::now();
     const auto result = client.Post(
-        "/api" + path,
-        {{"X-App-Key", std::string(build::kAppKey)},
-         {"X-Signature", server::secrets::sign(std::string(build::kSecretKey), path + '\n' + envelope)}},
+        "/api" + path, {{"X-App-Key", std::string(build::kAppKey)}, {"X-Signature", signatureOf(envelope)}},
         envelope, "application/json");
     if (took != nullptr) *took += std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     return result ? Json::parse(result->body).value_or(Json()) : Json();
@@ -217,21 +248,13 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
       crowd.add(Crowd::Kind::Flood, fmt::format("{} HTTP/1.1\r\n", request), "X-Flood: " + line + "\r\n");
     }
   }
-  std::thread crowdThread([&] { crowd.work(stop); });
-  std::vector<std::thread> guessers;
-  guessers.reserve(kGuessers);
   for (int i = 0; i < kGuessers; ++i) {
-    guessers.emplace_back([&, i] {
-      const Player::Ask ask = gameOver(port);
-      Json body = victim.body(Message::Authenticate);
-      body.set("username", "tom");
-      for (int guess = 0; !stop && guess < 10'000; ++guess) {
-        body.set("password", fmt::format("guess{}-{}", i, guess));
-        ask(body);
-      }
-    });
+    Json guess = victim.body(Message::Authenticate);
+    guess.set("username", "tom");
+    guess.set("password", fmt::format("guess{}", i));
+    crowd.add(Crowd::Kind::Repeat, signedCall(guess));
   }
-
+  std::thread crowdThread([&] { crowd.work(stop); });
   // The player plays card after card; each card is its buy, its collection and one asset.
   std::vector<std::chrono::milliseconds> cards;
   double coin = victim.enter()["coin"].number();
@@ -264,12 +287,13 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
   const long during = server->memory("VmRSS");
   stop = true;
   crowdThread.join();
-  for (std::thread& guesser : guessers) guesser.join();
 
   std::ranges::sort(cards);
   const auto p99 = cards.at(cards.size() * 99 / 100);
-  fmt::print("{} cards, p99 {} ms, median {} ms; server {} KiB before, {} KiB at the end, {} KiB at peak\n",
-             cards.size(), p99.count(), cards[cards.size() / 2].count(), before, during, peak);
+  fmt::print(
+      "{} cards, p99 {} ms, median {} ms; {} guesses answered; server {} KiB before, {} KiB at the end, {} "
+      "KiB at peak\n",
+      cards.size(), p99.count(), cards[cards.size() / 2].count(), crowd.repeats(), before, during, peak);
   EXPECT_LT(p99, kWorstCard);
   EXPECT_LT(peak, kMostServerKiB);
   EXPECT_LT(during - before, kMostGrowthKiB);
