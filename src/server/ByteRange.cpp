@@ -1,21 +1,10 @@
 #include "server/ByteRange.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "server/RequestText.h"
 
 namespace purr::server {
-namespace {
-
-/// A number that fills the whole text, or nothing; an empty text is nothing.
-std::optional<std::uint64_t> numberOf(std::string_view text) {
-  std::uint64_t number = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return number;
-}
-
-}  // namespace
 
 std::optional<Slice> sliceOf(std::string_view range, std::uint64_t size) {
   const Slice whole{0, size, false};
@@ -24,8 +13,8 @@ std::optional<Slice> sliceOf(std::string_view range, std::uint64_t size) {
   range.remove_prefix(kUnit.size());
   const auto dash = range.find('-');
   if (range.find(',') != std::string_view::npos || dash == std::string_view::npos) return whole;
-  const auto first = numberOf(range.substr(0, dash));
-  const auto last = numberOf(range.substr(dash + 1));
+  const auto first = wholeNumber(range.substr(0, dash));
+  const auto last = wholeNumber(range.substr(dash + 1));
   if (!first) {
     // "-N" asks for the last N bytes.
     if (!last) return whole;

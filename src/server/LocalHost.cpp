@@ -6,8 +6,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -15,6 +13,7 @@
 #include "server/ByteRange.h"
 #include "server/HttpStatus.h"
 #include "server/ListeningSocket.h"
+#include "server/RequestText.h"
 
 // The HTTP engine is libmicrohttpd: one thread waits on every connection at once, so that an idle, slow or
 // silent client costs a descriptor and its connection's memory, never a thread, and it sends files with
@@ -66,43 +65,12 @@ std::string header(MHD_Connection* connection, const char* name) {
 
 /// The declared length of the body, if there is one.
 std::optional<std::uint64_t> declaredLength(MHD_Connection* connection) {
-  const std::string text = header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
-  std::uint64_t length = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return length;
+  return wholeNumber(header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
 }
 
-/// The part of `url` below `prefix`, if it is between 1 and `longest` bytes long.
-std::optional<std::string_view> below(std::string_view url, std::string_view prefix, std::size_t longest) {
-  if (!url.starts_with(prefix) || url.size() == prefix.size() || url.size() - prefix.size() > longest) {
-    return std::nullopt;
-  }
-  return url.substr(prefix.size());
-}
-
-int hexDigit(char c) {
-  if (std::isdigit(static_cast<unsigned char>(c)) != 0) return c - '0';
-  const int lower = std::tolower(static_cast<unsigned char>(c));
-  return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-}
-
-/// Decodes "%XX" in place, but leaves "%00" as it is: the engine hands the path on as a C string, and a
-/// decoded zero would cut off what follows it ("meow.mp3%00.png" would ask for "meow.mp3").
+/// The engine hands the path on as a C string, which a decoded zero would cut short.
 std::size_t unescape(void* /*context*/, MHD_Connection* /*connection*/, char* text) {
-  char* out = text;
-  for (const char* in = text; *in != '\0'; ++in) {
-    const int high = in[0] == '%' ? hexDigit(in[1]) : -1;
-    const int low = high >= 0 ? hexDigit(in[2]) : -1;
-    if (low >= 0 && (high | low) != 0) {
-      *out++ = static_cast<char>(high * 16 + low);
-      in += 2;
-    } else {
-      *out++ = *in;
-    }
-  }
-  *out = '\0';
-  return static_cast<std::size_t>(out - text);
+  return unescapePath(text);
 }
 
 /// A login, a registration or a reset. A game call that merely mentions a password comes here too, which
