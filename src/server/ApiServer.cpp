@@ -5,6 +5,7 @@
 
 #include "server/AccountHandlers.h"
 #include "server/GameCode.h"
+#include "server/HttpStatus.h"
 #include "server/Refusal.h"
 #include "server/ScoreHandlers.h"
 
@@ -13,15 +14,6 @@ namespace {
 
 using nlohmann::json;
 using Handler = json (*)(Call&);
-
-enum Status {
-  kOk = 200,
-  kBadRequest = 400,
-  kUnauthorized = 401,
-  kNotFound = 404,
-  kTooLarge = 413,
-  kFailed = 500
-};
 
 /// Each handler opens the transactions that it needs.
 Handler route(std::string_view path) {
@@ -33,11 +25,11 @@ Handler route(std::string_view path) {
   return nullptr;
 }
 
-ApiResponse respond(Status status, const json& body) {
+ApiResponse respond(HttpStatus status, const json& body) {
   return {status, body.dump(-1, ' ', false, json::error_handler_t::replace)};
 }
 
-ApiResponse fault(Status status, std::string_view details) {
+ApiResponse fault(HttpStatus status, std::string_view details) {
   constexpr int kAppErrorBase = 1'000;
   return respond(
       status,

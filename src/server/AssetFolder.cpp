@@ -19,18 +19,11 @@ bool hasDotPiece(const fs::path& path) {
 
 }  // namespace
 
-AssetFile::AssetFile(int descriptor, std::uint64_t size)
-    : _descriptor(new int(descriptor),
-                  [](const int* open) {
-                    ::close(*open);
-                    delete open;
-                  }),
-      _size(size) {}
-
 std::size_t AssetFile::read(std::uint64_t offset, char* into, std::size_t length) const {
   std::size_t done = 0;
   while (done < length) {
-    const ssize_t got = ::pread(*_descriptor, into + done, length - done, static_cast<off_t>(offset + done));
+    const ssize_t got =
+        ::pread(_descriptor.get(), into + done, length - done, static_cast<off_t>(offset + done));
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
   }
@@ -47,14 +40,10 @@ std::optional<AssetFile> AssetFolder::open(const std::string& path) const {
   const fs::path inside = fs::relative(file, _root, error);
   if (error || inside.empty() || hasDotPiece(inside)) return std::nullopt;
 
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (descriptor < 0) return std::nullopt;
+  FileDescriptor descriptor = openPlainFile(file, O_RDONLY);
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(descriptor);
-    return std::nullopt;
-  }
-  return AssetFile(descriptor, static_cast<std::uint64_t>(status.st_size));
+  if (!descriptor || ::fstat(descriptor.get(), &status) != 0) return std::nullopt;
+  return AssetFile(std::move(descriptor), static_cast<std::uint64_t>(status.st_size));
 }
 
 std::optional<std::string> AssetFolder::read(const std::string& path) const {

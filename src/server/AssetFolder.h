@@ -2,23 +2,27 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
+
+#include "server/FileDescriptor.h"
 
 namespace purr::server {
 
 /// An open file of the folder, read a piece at a time.
 class AssetFile {
  public:
-  AssetFile(int descriptor, std::uint64_t size);
+  AssetFile(FileDescriptor descriptor, std::uint64_t size)
+      : _descriptor(std::move(descriptor)), _size(size) {}
 
   [[nodiscard]] std::uint64_t size() const { return _size; }
   /// Up to `length` bytes from `offset` on, fewer only at the end of the file or on a failure.
   [[nodiscard]] std::size_t read(std::uint64_t offset, char* into, std::size_t length) const;
+  /// The open file, for whoever sends it on.
+  [[nodiscard]] FileDescriptor release() && { return std::move(_descriptor); }
 
  private:
-  std::shared_ptr<const int> _descriptor;
+  FileDescriptor _descriptor;
   std::uint64_t _size;
 };
 

@@ -1,274 +1,272 @@
 #include "server/LocalHost.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
-#include <httplib.h>
+#include <microhttpd.h>
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <array>
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <future>
-#include <iterator>
-#include <map>
-#include <mutex>
-#include <system_error>
+#include <stdexcept>
+#include <string_view>
 #include <thread>
-#include <vector>
 
+#include "server/ByteRange.h"
+#include "server/HttpStatus.h"
+#include "server/ListeningSocket.h"
+#include "server/RequestText.h"
+
+// The HTTP engine is libmicrohttpd: one thread waits on every connection at once, so that an idle, slow or
+// silent client costs a descriptor and its connection's memory, never a thread, and it sends files with
+// sendfile. It bounds each connection's memory, and so the size and number of its header lines.
 namespace purr::server {
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
-/// Each connection holds a thread while it is answered; past this many at once, new ones wait for a thread.
-constexpr std::size_t kMaxThreads = 512;
-/// A thread that has had no connection for this long leaves.
-constexpr std::chrono::seconds kIdleLimit{5};
-constexpr std::chrono::seconds kSilenceLimit{1};
+using namespace std::chrono_literals;
+
+/// Each connection's memory, which holds its request line, its headers and what it is being sent.
+constexpr std::size_t kConnectionMemory = 8 * 1024;
+constexpr unsigned kMaxConnections = 16'384;
+/// Threads that wait on the connections, each on its share of them.
+constexpr unsigned kConnectionThreads = 4;
 /// The game works its connections between frames, and on a busy machine one frame can take seconds.
-constexpr std::chrono::seconds kStallLimit{30};
-/// However steadily a body trickles in, it has this long to arrive.
-constexpr std::chrono::seconds kBodyLimit{10};
-/// However steadily a client reads, a file has this long to be sent, and then the connection ends.
+constexpr std::chrono::seconds kSilenceLimit{30};
+/// However steadily they trickle in, the headers and the body have this long, counted from the connection.
+constexpr std::chrono::seconds kRequestLimit{30};
+/// However steadily a client reads, an answer has this long to be sent, and then the connection ends.
 constexpr std::chrono::seconds kResponseLimit{60};
-constexpr std::size_t kChunkBytes = 64 * 1024;
+/// Calls that run at once, beside those that may hash a password.
+constexpr unsigned kMinWorkers = 8;
+constexpr unsigned kMaxWorkers = 32;
+/// A call that may hash a password takes a tenth of a second or waits for a free hash: such calls have
+/// workers of their own, so that any number of them, guessers' included, delay no game call.
+constexpr unsigned kPasswordWorkers = 4;
+constexpr std::size_t kMaxApiPath = 64;
+constexpr std::size_t kMaxAssetPath = 255;
+constexpr std::string_view kApiPrefix = "/api/";
+constexpr std::string_view kAssetPrefix = "/assets/";
 
-enum Status { kPartial = 206, kNotFound = 404, kTimedOut = 408, kRangeNotSatisfiable = 416 };
-
-/// A thread for each connection, made when every other is busy and gone once idle, so that a slow client
-/// holds up nobody else until there are very many of them.
-class ThreadPerConnection final : public httplib::TaskQueue {
- public:
-  ThreadPerConnection() = default;
-  ThreadPerConnection(const ThreadPerConnection&) = delete;
-  ThreadPerConnection& operator=(const ThreadPerConnection&) = delete;
-  ~ThreadPerConnection() override { shutdown(); }
-
-  void enqueue(std::function<void()> job) override {
-    std::vector<std::thread> finished;
-    {
-      const std::scoped_lock lock(_mutex);
-      _jobs.push_back(std::move(job));
-      finished.swap(_finished);
-      if (_idle < _jobs.size() && _threads.size() < kMaxThreads) {
-        try {
-          std::thread thread([this] { work(); });
-          const auto id = thread.get_id();
-          _threads.emplace(id, std::move(thread));
-        } catch (const std::system_error&) {
-          // The system allows no more threads just now: the job waits for one that frees up, or for the
-          // next connection to try again.
-        }
-      }
-    }
-    _wake.notify_one();
-    for (std::thread& thread : finished) thread.join();
-  }
-
-  /// Answers the connections already taken, then ends every thread.
-  void shutdown() override {
-    std::vector<std::thread> left;
-    {
-      const std::scoped_lock lock(_mutex);
-      _stopping = true;
-      for (auto& [id, thread] : _threads) left.push_back(std::move(thread));
-      _threads.clear();
-      std::ranges::move(_finished, std::back_inserter(left));
-      _finished.clear();
-    }
-    _wake.notify_all();
-    for (std::thread& thread : left) thread.join();
-  }
-
- private:
-  void work() {
-    std::unique_lock lock(_mutex);
-    while (true) {
-      ++_idle;
-      _wake.wait_for(lock, kIdleLimit, [this] { return _stopping || !_jobs.empty(); });
-      --_idle;
-      if (_jobs.empty()) break;
-      std::function<void()> job = std::move(_jobs.front());
-      _jobs.pop_front();
-      lock.unlock();
-      job();
-      lock.lock();
-    }
-    // It cannot join itself, so the next connection or the stop does.
-    auto self = _threads.extract(std::this_thread::get_id());
-    if (!self.empty()) _finished.push_back(std::move(self.mapped()));
-  }
-
-  std::mutex _mutex;
-  std::condition_variable _wake;
-  std::deque<std::function<void()>> _jobs;
-  std::map<std::thread::id, std::thread> _threads;
-  std::vector<std::thread> _finished;
-  std::size_t _idle = 0;
-  bool _stopping = false;
+/// One request, from its headers to its answer.
+struct Exchange {
+  enum class Stage { Reading, Working, Answered };
+  Stage stage = Stage::Reading;
+  ApiRequest request;
+  ApiResponse reply;
 };
 
-/// Reads a whole body, or gives up on one that grows too large or takes too long.
-std::optional<std::string> readBody(const httplib::ContentReader& reader) {
-  const auto deadline = std::chrono::steady_clock::now() + kBodyLimit;
-  std::string body;
-  const bool whole = reader([&](const char* data, std::size_t size) {
-    body.append(data, std::min(size, ApiServer::kMaxBodyBytes + 1 - body.size()));
-    return body.size() <= ApiServer::kMaxBodyBytes && std::chrono::steady_clock::now() < deadline;
-  });
-  if (!whole && body.size() <= ApiServer::kMaxBodyBytes) return std::nullopt;
-  return body;
+ConnectionClock::Handle& watchOf(MHD_Connection* connection) {
+  return *static_cast<ConnectionClock::Handle*>(
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT)->socket_context);
 }
 
-/// The part of a file that a request asks for, as an offset and a length; nothing if it lies past the end.
-struct Slice {
-  std::uint64_t offset = 0;
-  std::uint64_t length = 0;
-  bool partial = false;
-};
+std::string header(MHD_Connection* connection, const char* name) {
+  const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+  return value == nullptr ? std::string() : std::string(value);
+}
 
-std::optional<Slice> sliceOf(const httplib::Ranges& ranges, std::uint64_t size) {
-  // Several ranges get the whole file, which the standard allows and which costs no more than the file.
-  if (ranges.size() != 1 || (ranges[0].first < 0 && ranges[0].second < 0)) return Slice{0, size, false};
-  const auto [first, last] = ranges[0];
-  if (first < 0) {
-    if (last == 0 || size == 0) return std::nullopt;
-    const auto length = std::min<std::uint64_t>(last, size);
-    return Slice{size - length, length, true};
-  }
-  if (static_cast<std::uint64_t>(first) >= size) return std::nullopt;
-  const std::uint64_t end = last < 0 ? size : std::min<std::uint64_t>(last + 1, size);
-  return Slice{static_cast<std::uint64_t>(first), end - first, true};
+/// The declared length of the body, if there is one.
+std::optional<std::uint64_t> declaredLength(MHD_Connection* connection) {
+  return wholeNumber(header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
+}
+
+/// The engine hands the path on as a C string, which a decoded zero would cut short.
+std::size_t unescape(void* /*context*/, MHD_Connection* /*connection*/, char* text) {
+  return unescapePath(text);
+}
+
+/// A login, a registration or a reset. A game call that merely mentions a password comes here too, which
+/// costs it only a wait among these.
+bool mayHashAPassword(const ApiRequest& request) {
+  return request.path == "/user/reset-password" || request.body.find("\"password\"") != std::string::npos;
+}
+
+/// Lets the process hold as many connections as the engine takes, within what the system allows it.
+void allowManyDescriptors() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, kMaxConnections + 1024);
+  if (limit.rlim_cur >= wanted) return;
+  limit.rlim_cur = wanted;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 }  // namespace
+
+struct LocalHost::Engine {
+  static MHD_Result answer(void* context, MHD_Connection* connection, const char* url, const char* method,
+                           const char* /*version*/, const char* upload, std::size_t* uploadSize,
+                           void** requestContext) {
+    // Nothing may be thrown into the engine: a request that fails here ends its connection.
+    try {
+      return step(*static_cast<LocalHost*>(context), connection, url, method, upload, uploadSize,
+                  requestContext);
+    } catch (const std::exception&) {
+      return MHD_NO;
+    }
+  }
+
+  static MHD_Result step(LocalHost& host, MHD_Connection* connection, const char* url, const char* method,
+                         const char* upload, std::size_t* uploadSize, void** requestContext) {
+    auto* exchange = static_cast<Exchange*>(*requestContext);
+    if (exchange == nullptr) {
+      *requestContext = exchange = new Exchange;
+      return begin(host, connection, *exchange, url, method);
+    }
+    if (exchange->stage == Exchange::Stage::Reading) {
+      if (*uploadSize == 0) return dispatch(host, connection, *exchange);
+      std::string& body = exchange->request.body;
+      const std::size_t size = std::exchange(*uploadSize, 0);
+      // The engine can answer only before the body or after it, so one without a length that grows too
+      // large is cut off here, unanswered.
+      if (body.size() + size > ApiServer::kMaxBodyBytes) return MHD_NO;
+      body.append(upload, size);
+      return MHD_YES;
+    }
+    // Resumed by the worker that answered the call.
+    if (exchange->stage == Exchange::Stage::Working) {
+      return queue(host, connection, *exchange, exchange->reply);
+    }
+    return MHD_YES;
+  }
+
+  /// Routes a request from its headers alone: no body is read but that of a call that may take it.
+  static MHD_Result begin(LocalHost& host, MHD_Connection* connection, Exchange& exchange,
+                          std::string_view url, std::string_view method) {
+    if (const auto path = below(url, kApiPrefix, kMaxApiPath); path && method == MHD_HTTP_METHOD_POST) {
+      exchange.request.path = std::string(url.substr(kApiPrefix.size() - 1));
+      exchange.request.appKey = header(connection, ApiServer::kAppKeyHeader);
+      exchange.request.signature = header(connection, ApiServer::kSignatureHeader);
+      const auto length = declaredLength(connection);
+      if (length > ApiServer::kMaxBodyBytes) return queue(host, connection, exchange, ApiServer::tooLarge());
+      return MHD_YES;
+    }
+    if (const auto path = below(url, kAssetPrefix, kMaxAssetPath);
+        path && (method == MHD_HTTP_METHOD_GET || method == MHD_HTTP_METHOD_HEAD)) {
+      return sendAsset(host, connection, exchange, std::string(*path));
+    }
+    return queue(host, connection, exchange, {kNotFound, ""}, nullptr);
+  }
+
+  static MHD_Result dispatch(LocalHost& host, MHD_Connection* connection, Exchange& exchange) {
+    exchange.stage = Exchange::Stage::Working;
+    host._clock.renew(watchOf(connection), ConnectionClock::Clock::duration::max());
+    MHD_suspend_connection(connection);
+    CallWorkers& workers = mayHashAPassword(exchange.request) ? host._passwordWorkers : host._workers;
+    const bool taken = workers.submit([&host, &exchange, connection] {
+      exchange.reply = host._api.handle(exchange.request);
+      MHD_resume_connection(connection);
+    });
+    if (!taken) {
+      exchange.reply = {kUnavailable, ""};
+      MHD_resume_connection(connection);
+    }
+    return MHD_YES;
+  }
+
+  static MHD_Result sendAsset(LocalHost& host, MHD_Connection* connection, Exchange& exchange,
+                              const std::string& path) {
+    auto file = host._assets.open(path);
+    if (!file) return queue(host, connection, exchange, {kNotFound, ""}, nullptr);
+    const std::uint64_t size = file->size();
+    const auto slice = sliceOf(header(connection, MHD_HTTP_HEADER_RANGE), size);
+    if (!slice) {
+      return queue(host, connection, exchange, {kRangeNotSatisfiable, ""}, nullptr,
+                   fmt::format("bytes */{}", size));
+    }
+    FileDescriptor descriptor = std::move(*file).release();
+    // The engine wants it blocking; a plain file never blocks anyway.
+    ::fcntl(descriptor.get(), F_SETFL, ::fcntl(descriptor.get(), F_GETFL) & ~O_NONBLOCK);
+    MHD_Response* response =
+        slice->length == 0
+            ? MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT)
+            : MHD_create_response_from_fd_at_offset64(slice->length, descriptor.get(), slice->offset);
+    if (response == nullptr) return MHD_NO;
+    if (slice->length != 0) static_cast<void>(descriptor.release());  // the response closes it
+    const std::string range =
+        slice->partial ? fmt::format("bytes {}-{}/{}", slice->offset, slice->offset + slice->length - 1, size)
+                       : std::string();
+    return send(host, connection, exchange, slice->partial ? kPartial : kOk, response,
+                "application/octet-stream", range);
+  }
+
+  static MHD_Result queue(LocalHost& host, MHD_Connection* connection, Exchange& exchange,
+                          const ApiResponse& answer, const char* type = "application/json",
+                          const std::string& range = {}) {
+    MHD_Response* response = MHD_create_response_from_buffer(
+        answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
+    if (response == nullptr) return MHD_NO;
+    return send(host, connection, exchange, answer.status, response, type, range);
+  }
+
+  static MHD_Result send(LocalHost& host, MHD_Connection* connection, Exchange& exchange, int status,
+                         MHD_Response* response, const char* type, const std::string& range) {
+    if (type != nullptr) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, type);
+    if (!range.empty()) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_RANGE, range.c_str());
+    // An idle connection would only delay the stop, while a new one costs next to nothing here.
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(status), response);
+    MHD_destroy_response(response);
+    exchange.stage = Exchange::Stage::Answered;
+    host._clock.renew(watchOf(connection), kResponseLimit);
+    return queued;
+  }
+
+  static void notice(void* context, MHD_Connection* connection, void** socketContext,
+                     MHD_ConnectionNotificationCode code) {
+    auto& host = *static_cast<LocalHost*>(context);
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+      const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+      *socketContext = new ConnectionClock::Handle(host._clock.watch(socket, kRequestLimit));
+    } else if (*socketContext != nullptr) {
+      auto* watch = static_cast<ConnectionClock::Handle*>(*socketContext);
+      host._clock.forget(*watch);
+      delete watch;
+      *socketContext = nullptr;
+    }
+  }
+
+  static void finished(void* /*context*/, MHD_Connection* /*connection*/, void** requestContext,
+                       MHD_RequestTerminationCode /*code*/) {
+    delete static_cast<Exchange*>(*requestContext);
+    *requestContext = nullptr;
+  }
+};
 
 LocalHost::LocalHost(ServerConfig config, const Options& options)
     : _dealer(options.seed),
       _api(std::move(config), _dealer),
       _assets(options.assetDirectory),
-      _http(std::make_unique<httplib::Server>()) {
-  // An idle connection would hold a thread and delay stopping, while a new one costs next to nothing here.
-  _http->set_keep_alive_max_count(1);
-  _http->set_keep_alive_timeout(kSilenceLimit.count());
-  _http->set_read_timeout(kSilenceLimit);
-  _http->set_write_timeout(kStallLimit);
-  _http->set_tcp_nodelay(true);
-  // Refused from its headers alone, so that its body is never read.
-  _http->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-    if (request.get_header_value<std::uint64_t>("Content-Length") <= ApiServer::kMaxBodyBytes) {
-      return httplib::Server::HandlerResponse::Unhandled;
-    }
-    const ApiResponse answer = ApiServer::tooLarge();
-    response.status = answer.status;
-    response.set_content(answer.body, "application/json");
-    return httplib::Server::HandlerResponse::Handled;
-  });
-  addRoutes();
-  bind(options.port);
-
-  // The library ignores a stop that comes before its loop runs, which it does once it asks for its threads.
-  auto running = std::make_shared<std::promise<void>>();
-  auto started = running->get_future();
-  _http->new_task_queue = [running] {
-    running->set_value();
-    return new ThreadPerConnection();
-  };
-  _listener = std::thread([this] { _http->listen_after_bind(); });
-  started.wait();
+      _workers(std::clamp(2 * std::thread::hardware_concurrency(), kMinWorkers, kMaxWorkers)),
+      _passwordWorkers(kPasswordWorkers) {
+  allowManyDescriptors();
+  ListeningSocket listening = listenOnLoopback(options.port);
+  _port = listening.port;
+  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+  _daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Engine::answer, this,                            //
+                             MHD_OPTION_LISTEN_SOCKET, listening.socket.get(),                             //
+                             MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                        //
+                             MHD_OPTION_CONNECTION_LIMIT, kMaxConnections,                                 //
+                             MHD_OPTION_THREAD_POOL_SIZE, kConnectionThreads,                              //
+                             MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kSilenceLimit.count()),  //
+                             MHD_OPTION_NOTIFY_CONNECTION, &Engine::notice, this,                          //
+                             MHD_OPTION_NOTIFY_COMPLETED, &Engine::finished, nullptr,                      //
+                             MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,                             //
+                             MHD_OPTION_END);
+  if (_daemon == nullptr) {
+    throw std::runtime_error(
+        fmt::format("Cannot serve on {}:{}: the system refused the server its threads", kLoopback, _port));
+  }
+  static_cast<void>(listening.socket.release());  // the engine closes it when it stops
 }
 
 LocalHost::~LocalHost() {
-  _http->stop();
-  _listener.join();
+  // The calls under way finish and wake their connections, which the engine then answers or ends.
+  _workers.stop();
+  _passwordWorkers.stop();
+  MHD_stop_daemon(_daemon);
 }
 
 std::string LocalHost::url() const {
   return fmt::format("http://{}:{}", kLoopback, _port);
-}
-
-void LocalHost::addRoutes() {
-  _http->Post("/api(/.{1,64})", [this](const httplib::Request& request, httplib::Response& response,
-                                       const httplib::ContentReader& reader) {
-    auto body = readBody(reader);
-    if (!body) {
-      response.status = kTimedOut;
-      return;
-    }
-    const ApiResponse answer =
-        _api.handle({.path = request.matches[1],
-                     .appKey = request.get_header_value(ApiServer::kAppKeyHeader),
-                     .signature = request.get_header_value(ApiServer::kSignatureHeader),
-                     .body = std::move(*body)});
-    response.status = answer.status;
-    response.set_content(answer.body, "application/json");
-  });
-  _http->Get("/assets/(.{1,255})", [this](const httplib::Request& request, httplib::Response& response) {
-    const auto file = _assets.open(request.matches[1]);
-    if (!file) {
-      response.status = kNotFound;
-      return;
-    }
-    // The range is answered here. The library would apply the header again, and with a streamed body its
-    // own way multiplies the answer by the number of ranges and reads past the end of the file.
-    const auto slice = sliceOf(request.ranges, file->size());
-    const_cast<httplib::Request&>(request).ranges.clear();
-    if (!slice) {
-      response.status = kRangeNotSatisfiable;
-      response.set_header("Content-Range", fmt::format("bytes */{}", file->size()));
-      return;
-    }
-    if (slice->partial) {
-      response.status = kPartial;
-      response.set_header("Content-Range", fmt::format("bytes {}-{}/{}", slice->offset,
-                                                       slice->offset + slice->length - 1, file->size()));
-    }
-    if (slice->length == 0) return response.set_content("", "application/octet-stream");
-    const auto deadline = std::chrono::steady_clock::now() + kResponseLimit;
-    response.set_content_provider(slice->length, "application/octet-stream",
-                                  [file = *file, start = slice->offset, deadline](
-                                      std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                    if (std::chrono::steady_clock::now() > deadline) return false;
-                                    std::array<char, kChunkBytes> chunk;
-                                    const std::size_t got = file.read(start + offset, chunk.data(),
-                                                                      std::min(length, chunk.size()));
-                                    return got > 0 && sink.write(chunk.data(), got);
-                                  });
-  });
-}
-
-void LocalHost::bind(int port) {
-  // The library's own options would let a second server share a port that is in use.
-  auto listening = std::make_shared<int>(-1);
-  _http->set_socket_options([listening](int socket) {
-    const int on = 1;
-    ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    // A connection waits in the kernel for its first bytes, so the silence limit starts only with them.
-    const auto stall = static_cast<int>(kStallLimit.count());
-    ::setsockopt(socket, IPPROTO_TCP, TCP_DEFER_ACCEPT, &stall, sizeof stall);
-    ::fcntl(socket, F_SETFD, FD_CLOEXEC);
-    *listening = socket;
-  });
-  if (port == 0) {
-    _port = _http->bind_to_any_port(kLoopback);
-  } else if (_http->bind_to_port(kLoopback, port)) {
-    _port = port;
-  }
-  if (_port <= 0 && port == 0) {
-    // The game's own backend takes any free port, so only the system can have refused it.
-    throw std::runtime_error(fmt::format(
-        "Cannot open a port on {} for the game's own backend: the system does not allow it. Allow programs "
-        "to listen on that address (a firewall or a sandbox may forbid it), then start the game again",
-        kLoopback));
-  }
-  if (_port <= 0) {
-    throw std::runtime_error(fmt::format(
-        "Cannot listen on {}:{}: the port is in use or not allowed. Stop the program that holds it, or "
-        "choose another port, then start again",
-        kLoopback, port));
-  }
-  // The library queues five connections; a burst of asset loads beyond that would stall for a second.
-  ::listen(*listening, SOMAXCONN);
 }
 
 }  // namespace purr::server

@@ -2,18 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "server/ApiServer.h"
 #include "server/AssetFolder.h"
+#include "server/CallWorkers.h"
+#include "server/ConnectionClock.h"
 #include "server/RandomDealer.h"
 
-namespace httplib {
-class Server;
-}
+struct MHD_Daemon;
 
 namespace purr::server {
 
@@ -30,6 +28,8 @@ class LocalHost {
 
   /// Returns once requests are being answered. Throws one clear line if the port or database cannot be had.
   LocalHost(ServerConfig config, const Options& options);
+  LocalHost(const LocalHost&) = delete;
+  LocalHost& operator=(const LocalHost&) = delete;
   ~LocalHost();
 
   [[nodiscard]] int port() const { return _port; }
@@ -39,15 +39,17 @@ class LocalHost {
   [[nodiscard]] std::string assetUrl() const { return url() + "/assets"; }
 
  private:
-  void addRoutes();
-  void bind(int port);
+  /// The engine's callbacks, which reach the members.
+  struct Engine;
 
   RandomDealer _dealer;
   ApiServer _api;
   AssetFolder _assets;
-  std::unique_ptr<httplib::Server> _http;
+  ConnectionClock _clock;
+  CallWorkers _workers;
+  CallWorkers _passwordWorkers;
+  MHD_Daemon* _daemon = nullptr;
   int _port = 0;
-  std::thread _listener;
 };
 
 }  // namespace purr::server

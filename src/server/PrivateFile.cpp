@@ -7,20 +7,14 @@
 #include <cerrno>
 #include <system_error>
 
+#include "server/FileDescriptor.h"
+
 namespace purr::server {
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
-
-struct Descriptor {
-  int fd;
-
-  ~Descriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 [[noreturn]] void fail(int error) {
   throw std::system_error(error, std::generic_category());
@@ -36,15 +30,11 @@ void makePrivateFolder(const fs::path& folder) {
 
 void appendToPrivateFile(const fs::path& file, std::string_view text) {
   if (file.has_parent_path()) makePrivateFolder(file.parent_path());
-  const Descriptor out{
-      ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kOwnerOnly)};
-  if (out.fd < 0) fail(errno);
-  struct stat status {};
-  if (::fstat(out.fd, &status) != 0) fail(errno);
   // A fifo or a device in its place would take the text somewhere else, or never.
-  if (!S_ISREG(status.st_mode)) fail(EINVAL);
-  if (::fchmod(out.fd, kOwnerOnly) != 0 ||
-      ::write(out.fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+  const FileDescriptor out = openPlainFile(file, O_WRONLY | O_CREAT | O_APPEND, kOwnerOnly);
+  if (!out) fail(errno);
+  if (::fchmod(out.get(), kOwnerOnly) != 0 ||
+      ::write(out.get(), text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
     fail(errno);
   }
 }

@@ -60,6 +60,11 @@ class Connection {
     pollfd ready{_socket, POLLIN, 0};
     return poll(&ready, 1, static_cast<int>(wait.count())) == 1;
   }
+  /// Whether the server has not ended the connection, whatever it has sent on it.
+  [[nodiscard]] bool open() {
+    pollfd ready{_socket, POLLRDHUP, 0};
+    return poll(&ready, 1, 0) == 0;
+  }
   /// All that the server sends until it closes the connection.
   [[nodiscard]] std::string reply() {
     std::string bytes;
@@ -291,20 +296,74 @@ TEST_F(HostingTest, SlowClientsDoNotHoldUpOtherPlayers) {
         std::this_thread::sleep_for(200ms);
       }
     });
-    std::this_thread::sleep_for(500ms);
 
-    const auto start = std::chrono::steady_clock::now();
-    httplib::Client client("127.0.0.1", host.port());
-    client.set_read_timeout(3s);
-    const auto icon = client.Get("/assets/icon.png");
+    // However slow the machine, the player must be answered while every slow client is still held: a
+    // server that waited for them would answer only once it had ended some.
+    const auto icon = httplib::Client("127.0.0.1", host.port()).Get("/assets/icon.png");
     const Json info = overHttp(host.port())(Player(overHttp(host.port())).body(Message::GameInfo));
-    const auto waited = std::chrono::steady_clock::now() - start;
+    const auto stillHeld = std::ranges::count_if(slow, [](const auto& client) { return client->open(); });
     answered = true;
     trickle.join();
     EXPECT_TRUE(icon && icon->body == "icon") << kind;
     EXPECT_TRUE(info.has("cats")) << kind;
-    EXPECT_LT(waited, 2s) << kind;
+    EXPECT_EQ(stillHeld, kSlowClients) << kind;
   }
+}
+
+TEST_F(HostingTest, ABodyNoCallTakesIsNeverRead) {
+  const LocalHost host(config, {.assetDirectory = assets});
+  const std::string longPath = "/api/" + std::string(65, 'a');
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"POST /x", "HTTP/1.1 404"},
+      {"PUT /api/code/x", "HTTP/1.1 404"},
+      {"POST /assets/atlas.png", "HTTP/1.1 404"},
+      {"POST " + longPath, "HTTP/1.1 404"},
+  };
+  for (const auto& [line, status] : cases) {
+    Connection upload(host.port());
+    // A body without a length, which never ends: only a server that does not read it can answer.
+    upload.send(line + " HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n100000\r\nxxxx");
+    EXPECT_THAT(upload.reply(), StartsWith(status)) << line;
+  }
+
+  // A call's body without a length is cut off where it passes the limit, however long it goes on.
+  Connection call(host.port());
+  call.send(
+      fmt::format("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+                  "100000\r\n{}",
+                  std::string(ApiServer::kMaxBodyBytes + 1, ' ')));
+  EXPECT_THAT(call.reply(), testing::AnyOf(testing::IsEmpty(), StartsWith("HTTP/1.1 413")));
+}
+
+TEST_F(HostingTest, ThousandsOfHeaderLinesAreRefused) {
+  const LocalHost host(config, {.assetDirectory = assets});
+  std::string flood = "GET /assets/absent.png HTTP/1.1\r\nHost: x\r\n";
+  for (int line = 0; line < 2'000; ++line)
+    flood += fmt::format("X-Line-{}: {}\r\n", line, std::string(40, 'a'));
+  Connection client(host.port());
+  client.send(flood + "\r\n");
+  EXPECT_THAT(client.reply(), testing::AnyOf(StartsWith("HTTP/1.1 431"), StartsWith("HTTP/1.1 413")));
+}
+
+TEST(ConnectionClockTest, AConnectionEndsAtItsDeadlineUnlessItIsRenewed) {
+  std::array<int, 2> late{};
+  std::array<int, 2> renewed{};
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, late.data()), 0);
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, renewed.data()), 0);
+  {
+    server::ConnectionClock clock;
+    const auto lateWatch = clock.watch(late[0], 50ms);
+    const auto renewedWatch = clock.watch(renewed[0], 50ms);
+    clock.renew(renewedWatch, server::ConnectionClock::Clock::duration::max());
+    char byte = 0;
+    // Blocks until the clock shuts the socket, which reads as its end.
+    EXPECT_EQ(recv(late[1], &byte, 1, 0), 0);
+    pollfd still{renewed[1], POLLIN, 0};
+    EXPECT_EQ(poll(&still, 1, 0), 0);
+    clock.forget(lateWatch);
+    clock.forget(renewedWatch);
+  }
+  for (const int socket : {late[0], late[1], renewed[0], renewed[1]}) close(socket);
 }
 
 TEST_F(HostingTest, NoConnectionIsKeptOpenToDelayTheStop) {

@@ -1,0 +1,40 @@
+#include "server/ListeningSocket.h"
+
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <stdexcept>
+
+namespace purr::server {
+
+ListeningSocket listenOnLoopback(int port) {
+  FileDescriptor socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  // A server restarted on its port must not wait for the last run's connections to fade. Only the
+  // address is reused: a second server cannot share a port that is in use.
+  const int on = 1;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  const bool listening =
+      socket && ::setsockopt(socket.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0 &&
+      ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      ::listen(socket.get(), SOMAXCONN) == 0 &&
+      ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&address), &length) == 0;
+  if (listening) return {std::move(socket), ntohs(address.sin_port)};
+  if (port == 0) {
+    // The game's own backend takes any free port, so only the system can have refused it.
+    throw std::runtime_error(fmt::format(
+        "Cannot open a port on {} for the game's own backend: the system does not allow it. Allow programs "
+        "to listen on that address (a firewall or a sandbox may forbid it), then start the game again",
+        kLoopback));
+  }
+  throw std::runtime_error(fmt::format(
+      "Cannot listen on {}:{}: the port is in use or not allowed. Stop the program that holds it, or "
+      "choose another port, then start again",
+      kLoopback, port));
+}
+
+}  // namespace purr::server
