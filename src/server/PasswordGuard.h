@@ -24,8 +24,9 @@ class PasswordGuard {
   static constexpr Time kLongestWait = std::chrono::minutes(1);
   /// Wrong passwords are forgotten after this long without another.
   static constexpr Time kMemory = std::chrono::minutes(15);
-  /// Hashes at a time: each takes about a tenth of a second and 64 MiB.
-  static constexpr std::ptrdiff_t kSlots = 2;
+  /// Hashes at a time: each takes about a tenth of a second and 64 MiB, and one at a time keeps a crowd of
+  /// guessers from doubling the server's memory.
+  static constexpr std::ptrdiff_t kSlots = 1;
   /// How long a caller waits for a free slot before it is refused.
   static constexpr std::chrono::milliseconds kSlotWait{500};
 
