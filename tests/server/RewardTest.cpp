@@ -2,7 +2,7 @@
 
 #include "Player.h"
 #include "platform/backend/Signature.h"
-#include "platform/billing/ScriptedBilling.h"
+#include "support/backend/ScriptedBilling.h"
 
 namespace purr::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "platform/billing/ScriptedBilling.h"
 #include "platform/core/Context.h"
-#include "platform/page/ScriptedPage.h"
+#include "support/app/ScriptedPage.h"
+#include "support/backend/ScriptedBilling.h"
 
 namespace purr::test {
 namespace {

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/billing/ScriptedBilling.h"
 #include "server/GameCode.h"
 #include "server/Replies.h"
+#include "support/backend/ScriptedBilling.h"
 
 namespace purr::test {
 namespace {

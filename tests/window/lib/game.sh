@@ -233,6 +233,8 @@ fill_registration() {
 
 log_out_button=(620 498)
 login_name_field=(1000 334)
+login_password_field=(1000 402)
+login_submit_button=(770 480)
 
 log_out() {
   await_bet_selector

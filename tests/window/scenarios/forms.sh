@@ -9,9 +9,9 @@ password_kept_secret() { ! grep -rqF -- "$password" "$log" "$data"; }
 # log_in PASSWORD
 log_in() {
   open_login whiskers
-  click 1000 402
+  click "${login_password_field[@]}"
   xdotool type "$1"
-  click 770 480
+  click "${login_submit_button[@]}"
 }
 
 start_desktop

@@ -7,7 +7,7 @@ void ItemRendererList::setSelected(bool isSelected) {
 }
 
 void ItemRendererList::autoSizeIfNeeded() {
-  setMeasuredSize(_sprite.width() + _padding, _sprite.height() + _padding);
+  setMeasuredSize(_sprite.width(), _sprite.height());
 }
 
 void ItemRendererList::draw() {

@@ -7,8 +7,6 @@ namespace purr::game {
 /// The base of a list's rows. A subclass fills `sprite()` in `initialize` and rewrites it in `commitData`.
 class ItemRendererList : public ItemRenderer {
  public:
-  [[nodiscard]] const std::string& factoryID() const { return _factoryID; }
-  void setFactoryID(std::string factoryID) { _factoryID = std::move(factoryID); }
   /// Its place in the list; -1 before it has one.
   [[nodiscard]] int index() const { return _index; }
   void setIndex(int index) override { update(_index, index, Data); }
@@ -18,8 +16,6 @@ class ItemRendererList : public ItemRenderer {
   void setData(const std::any* data) override { update(_data, data, Data); }
   [[nodiscard]] bool isSelected() const { return _isSelected; }
   void setSelected(bool isSelected);
-  [[nodiscard]] double padding() const { return _padding; }
-  void setPadding(double padding) { update(_padding, padding, Layout); }
 
   /// The selection has changed.
   Signal<> change;
@@ -28,7 +24,7 @@ class ItemRendererList : public ItemRenderer {
   [[nodiscard]] Container& sprite() const { return _sprite; }
   /// Runs when the row has changed.
   virtual void commitData() {}
-  /// Gives a side that was not set from outside the content's size plus the padding.
+  /// Gives a side that was not set from outside the content's size.
   virtual void autoSizeIfNeeded();
   virtual void layoutChildren() {}
   virtual void disposeExtra() {}
@@ -38,12 +34,10 @@ class ItemRendererList : public ItemRenderer {
   void onDispose() final { disposeExtra(); }
 
   Container& _sprite = add<Container>();
-  std::string _factoryID;
   int _index = -1;
   List* _owner = nullptr;
   const std::any* _data = nullptr;
   bool _isSelected = false;
-  double _padding = 0;
 };
 
 }  // namespace purr::game

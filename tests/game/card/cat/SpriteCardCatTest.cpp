@@ -237,12 +237,20 @@ TEST_F(SpriteCardCatTest, ABackgroundAndItsMusicLoadOnlyWhenThePriceChangesTheSc
   EXPECT_TRUE(backend.missingAssets().empty());
 }
 
-TEST_F(SpriteCardCatTest, APaidCardWaitsForAnotherBitmapToLoad) {
+TEST_F(SpriteCardCatTest, APaidCardWaitsForAnotherBitmapToLoadAndThenLoadsItsOwnCover) {
   enterGame();
-  backend.at("5/cover.png").delay(4s);
-  GameCurrent::loaderGame()->enqueueBitmapData("background/5/cover.png", "other");
-  GameCurrent::loaderGame()->loadQueue(appOwner(), [] {});
+  constexpr Seconds kOtherArrives = 4s;
+  backend.at("5/cover.png").delay(kOtherArrives);
+  GameLoader& loader = *GameCurrent::loaderGame();
+  loader.enqueueBitmapData("background/5/cover.png", "other");
+  loader.loadQueue(appOwner(), [] {});
+  const Seconds asked = TestApp::now();
+
   buyCard();
+  // The card's own cover could only load once the other bitmap had come, and neither took the other's place.
+  EXPECT_GE(TestApp::now() - asked, kOtherArrives);
+  EXPECT_TRUE(loader.getBitmapData("other"));
+  EXPECT_TRUE(loader.getBitmapData("bush"));
   scratch(0);
 }
 

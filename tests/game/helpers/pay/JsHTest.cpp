@@ -5,7 +5,7 @@
 #include "game/helpers/pay/JsH.h"
 #include "game/helpers/pay/PayMan.h"
 #include "game/view/dlg/Dlg.h"
-#include "platform/page/ScriptedPage.h"
+#include "support/app/ScriptedPage.h"
 #include "support/game/GameTest.h"
 #include "support/game/JsonText.h"
 

@@ -5,7 +5,7 @@
 #include "game/helpers/InGame.h"
 #include "game/helpers/pay/PayMan.h"
 #include "game/view/dlg/DlgPurchaseComplete.h"
-#include "platform/billing/ScriptedBilling.h"
+#include "support/backend/ScriptedBilling.h"
 #include "support/game/GameTest.h"
 
 namespace purr::test {

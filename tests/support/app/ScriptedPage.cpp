@@ -1,6 +1,6 @@
-#include "platform/page/ScriptedPage.h"
+#include "support/app/ScriptedPage.h"
 
-namespace purr {
+namespace purr::test {
 
 void ScriptedPage::call(const std::string& function, const std::vector<Json>& arguments) {
   calls.push_back({function, arguments});
@@ -26,4 +26,4 @@ void ScriptedPage::answer(const std::string& function, std::string name, Json fi
   };
 }
 
-}  // namespace purr
+}  // namespace purr::test

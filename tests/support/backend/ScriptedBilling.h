@@ -6,7 +6,7 @@
 #include "platform/billing/Billing.h"
 #include "platform/core/Owner.h"
 
-namespace purr {
+namespace purr::test {
 
 /// A store that takes no money and does as its script says. The local backend accepts its receipts.
 /// Like a real one, it remembers what is owned while the app restarts.
@@ -64,4 +64,4 @@ class ScriptedBilling final : public Billing {
   Owner _events;
 };
 
-}  // namespace purr
+}  // namespace purr::test

@@ -1,4 +1,4 @@
-#include "platform/billing/ScriptedBilling.h"
+#include "support/backend/ScriptedBilling.h"
 
 #include <fmt/core.h>
 #include <fmt/format.h>
@@ -10,7 +10,7 @@
 #include <random>
 #include <stdexcept>
 
-namespace purr {
+namespace purr::test {
 namespace {
 
 BillingFailure unavailable() {
@@ -128,4 +128,4 @@ void ScriptedBilling::consume(std::string Purchase::*field, const std::string& v
   consumeFailed.emit({.code = "8", .message = "The item is not owned."});
 }
 
-}  // namespace purr
+}  // namespace purr::test

@@ -5,7 +5,7 @@
 #include "platform/core/Owner.h"
 #include "platform/page/Page.h"
 
-namespace purr {
+namespace purr::test {
 
 /// A page that records the app's calls and answers as it has been told to.
 class ScriptedPage final : public Page {
@@ -41,4 +41,4 @@ class ScriptedPage final : public Page {
   Owner _events;
 };
 
-}  // namespace purr
+}  // namespace purr::test
