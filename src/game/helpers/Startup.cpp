@@ -1,7 +1,5 @@
 #include "game/helpers/Startup.h"
 
-#include <utility>
-
 #include "game/data/Settings.h"
 #include "game/data/Usr.h"
 #include "game/helpers/DebugMode.h"
@@ -13,18 +11,11 @@
 #include "game/messaging/SreqEnterGame.h"
 #include "game/messaging/SreqGameInfo.h"
 #include "game/messaging/SreqUserData.h"
-#include "platform/core/Context.h"
 
 namespace purr::game {
 namespace {
 
 constexpr int kMaxGuests = 20;
-
-struct GuestLogIn {
-  bool fTaken = false;
-  /// The game was reached, and no request in play has been answered since.
-  bool fIdle = false;
-};
 
 /// Enters the game once the account's answer has come.
 auto thenEnter(const Lifetime& chain, const Startup::OnEntered& callback) {
@@ -59,19 +50,6 @@ void Startup::resume(const Lifetime& chain, const Callback& showButtons, const O
   } else {
     showButtons();
   }
-}
-
-bool Startup::fTakeGuestLogIn() {
-  return !std::exchange(appState<GuestLogIn>().fTaken, true);
-}
-
-void Startup::reached() {
-  GuestLogIn& logIn = appState<GuestLogIn>();
-  if (!std::exchange(logIn.fIdle, true)) logIn.fTaken = false;
-}
-
-void Startup::answeredInPlay() {
-  appState<GuestLogIn>() = {};
 }
 
 void Startup::enterGame(const Lifetime& chain, const OnEntered& callback) {

@@ -3,8 +3,8 @@
 #include "game/data/GameCurrent.h"
 #include "game/helpers/DlgHooks.h"
 #include "game/helpers/GameLoader.h"
+#include "game/helpers/GuestLogIn.h"
 #include "game/helpers/InGame.h"
-#include "game/helpers/Startup.h"
 #include "game/messaging/SreqLogOut.h"
 #include "platform/core/Log.h"
 
@@ -78,7 +78,7 @@ void CallbackDefault::onSuccess(const Json& reply) const {
   } else if (!_fUsable(reply)) {
     onFault("The server's answer was incomplete.");
   } else {
-    if (fTellsOfPlay() && InGame::fNow()) Startup::answeredInPlay();
+    if (fTellsOfPlay() && InGame::fNow()) GuestLogIn::inst().answeredInPlay();
     callback(reply);
   }
 }

@@ -4,9 +4,9 @@
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/Dispatcher.h"
 #include "game/helpers/DisplayH.h"
+#include "game/helpers/GuestLogIn.h"
 #include "game/helpers/NativeLayer.h"
 #include "game/helpers/SharedUI.h"
-#include "game/helpers/Startup.h"
 #include "game/messaging/SreqAuthenticate.h"
 #include "game/messaging/SreqRegisterUser.h"
 #include "game/view/SpriteProgBar.h"
@@ -103,7 +103,7 @@ void SpriteMain::update(int percent) {
 
 void SpriteMain::showButtons() {
   const Usr& usr = Usr::inst();
-  if (usr.fCreated() && usr.fGuest && usr.getPasswordGuest() && Startup::fTakeGuestLogIn()) {
+  if (usr.fCreated() && usr.fGuest && usr.getPasswordGuest() && GuestLogIn::inst().take()) {
     logInGuest();
   } else {
     offerButtons();
