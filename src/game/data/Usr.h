@@ -40,11 +40,6 @@ class Usr {
   [[nodiscard]] bool fHasSession() const { return _sessionId && !_sessionId->empty(); }
   [[nodiscard]] const Text& getSessionId() const { return _sessionId; }
   [[nodiscard]] const Text& getPasswordGuest() const { return _passwordGuest; }
-  /// A new password goes under a new item, so that the one it replaces is never written over.
-  void setPasswordGuest(Text password) {
-    _passwordGuest = std::move(password);
-    _itemPasswordGuest = std::nullopt;
-  }
 
   /// Throws when a different id is already held for that kind.
   void addDocIdGame(const Kcard& kcard, const Text& docIdGame);

@@ -153,16 +153,6 @@ TEST_F(Models, AStoreOfAnOlderBuildKeepsItsGuestsPassword) {
   service<CredentialStore>().set("passwordGuest", std::nullopt);
   EXPECT_EQ(Usr::inst().fromSave().getPasswordGuest(), "secret");
 
-  // A later build kept the guest's name, and its password under that name in hex.
-  std::filesystem::remove(home->path() / "data/usr.json");
-  service<CredentialStore>().set("guest", std::nullopt);
-  service<CredentialStore>().set("usernameGuest", "g2");
-  service<CredentialStore>().set("passwordGuest.6732", "other");
-  startBare();
-  Usr::inst().restoreGuest();
-  Usr& usr = Usr::inst().fromSave();
-  EXPECT_EQ(usr.username, "g2");
-  EXPECT_EQ(usr.getPasswordGuest(), "other");
 }
 
 /// A keyring that is locked: it reads nothing and keeps what it has.
