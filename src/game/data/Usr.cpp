@@ -167,7 +167,12 @@ void Usr::clear(bool fFlush) {
 
 void Usr::clearKeepingGuest() {
   if (!fStoredGuest()) return clear();
+  // Still the stored account, which the start screen may log in again with its password.
+  Text password = std::move(_passwordGuest);
+  Text item = std::move(_itemPasswordGuest);
   clear(false);
+  _passwordGuest = std::move(password);
+  _itemPasswordGuest = std::move(item);
   // Else the next load would take the ended session up again.
   _sessionId = std::nullopt;
   store().set("sessionID", Json());

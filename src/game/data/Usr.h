@@ -25,8 +25,8 @@ class Usr {
   void save();
   /// Forgets all but the user name and the session id; with `fFlush` the store then holds no account.
   void clear(bool fFlush = true);
-  /// Like `clear`, but a stored guest, who knows no password, stays stored, without its session, for the
-  /// start screen to log in.
+  /// Like `clear`, but a stored guest, who knows no password, stays stored with its password and without
+  /// its session, for the start screen to log in.
   void clearKeepingGuest();
   /// When the store holds nothing, not even what a logout leaves, yet the guest last stored on this device
   /// kept its password, stores that guest again, so that a lost store does not lose the guest.
@@ -34,6 +34,10 @@ class Usr {
 
   /// Whether the store holds an account.
   [[nodiscard]] bool fCreated() const;
+  /// Whether the store holds a guest, who has no password to type.
+  [[nodiscard]] bool fStoredGuest() const;
+  /// The store holds a guest whose password is known, so it can be logged in without the player.
+  [[nodiscard]] bool fGuestCanLogIn() const { return fStoredGuest() && fGuest && _passwordGuest; }
   /// The stored number of guests made on this device.
   [[nodiscard]] int getGuestCreated() const;
 
@@ -58,7 +62,6 @@ class Usr {
 
  private:
   void load(const Json& account);
-  [[nodiscard]] bool fStoredGuest() const;
   [[nodiscard]] Text storedPasswordGuest() const;
 
   Text _sessionId;
