@@ -55,6 +55,8 @@ void connectDialogs() {
         return *make<DlgLabel>(text, /*fOkay=*/true, /*fOutlivesScreen=*/true);
       },
       .showNative = [](const std::string& text) -> Lifetime { return *make<DlgFlashOkay>(text); },
+      .showNativeThen = [](const std::string& text, const Lifetime& owner,
+                           const Callback& then) { make<DlgFlashOkay>(text, owner, then); },
       .showFatal =
           [](const std::string& text) {
             make<DlgFlashOkay>(text, appOwner(), [] { NativeAppStartup::exit(EXIT_FAILURE); });

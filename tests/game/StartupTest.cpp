@@ -16,6 +16,7 @@
 #include "game/view/dlg/DlgLabel.h"
 #include "game/view/dlgFlash/DlgFlashOkay.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/KeyringCredentialStore.h"
 #include "platform/storage/PrivateFiles.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/GameTest.h"
@@ -27,6 +28,27 @@ namespace {
 using namespace game;
 using testing::ElementsAre;
 using enum server::Message;
+
+/// A keyring that outlives the runs of the app, and that the test locks and unlocks.
+struct Vault {
+  std::map<std::string, std::optional<std::string>> items;
+  bool locked = false;
+};
+
+struct VaultKeyring final : Keyring {
+  explicit VaultKeyring(Vault& shared) : vault(shared) {}
+
+  std::optional<std::string> read(const std::string& item) override { return slot(item); }
+  void write(const std::string& item, const std::optional<std::string>& secret) override {
+    slot(item) = secret;
+  }
+  std::optional<std::string>& slot(const std::string& item) {
+    if (vault.locked) throw std::runtime_error("locked");
+    return vault.items[item];
+  }
+
+  Vault& vault;
+};
 
 class StartingUp : public GameTest {
  protected:
@@ -299,6 +321,37 @@ TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {
   restart();
   EXPECT_EQ(Usr::inst().username, first);
   EXPECT_EQ(Usr::inst().getPasswordGuest(), password);
+}
+
+TEST_F(StartingUp, AGuestLockedInTheKeyringIsNeverReplacedAndComesBackOnceUnlocked) {
+  Vault vault;
+  std::optional<KeyringCredentialStore> credentials;
+  beforeStart = [&](App& app) {
+    credentials.emplace(home->path() / "data", std::make_unique<VaultKeyring>(vault));
+    app.provide<CredentialStore>(*credentials);
+  };
+  enterGame();
+  const auto guest = Usr::inst().username;
+  backend.setCoins(4321);
+  const std::string locked = "Your keyring is locked, so the game cannot open your guest account.";
+
+  kill();
+  vault.locked = true;
+  replacePrivateFile(usrFile(), "not JSON");
+  backend.clearLog();
+  launch();
+  awaitText(locked);
+  app().tapText("Okay");
+  awaitText(locked);
+  EXPECT_TRUE(backend.requests().empty());
+
+  vault.locked = false;
+  app().tapText("Okay");
+  enterGame();
+  EXPECT_THAT(backend.messages(), ElementsAre(Authenticate, GameInfo, EnterGame));
+  EXPECT_EQ(Usr::inst().username, guest);
+  EXPECT_EQ(Coin::inst().value(), 4321);
+  kill();
 }
 
 TEST_F(StartingUp, AGuestWhomTheServerRefusesIsForgotten) {

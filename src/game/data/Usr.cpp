@@ -190,6 +190,17 @@ void Usr::restoreGuest() {
   store().flush();
 }
 
+bool Usr::fGuestLocked() const {
+  CredentialStore& vault = credentials();
+  if (store().empty()) {
+    const auto guest = storedGuest();
+    return vault.fLocked(kItemGuest) || (guest && vault.fLocked(guest->item));
+  }
+  if (!fStoredGuest() || _passwordGuest) return false;
+  if (_itemPasswordGuest) return vault.fLocked(*_itemPasswordGuest);
+  return vault.fLocked(kItemGuest) || vault.fLocked(kItemPasswordGuestOfOld);
+}
+
 bool Usr::fCreated() const {
   return store().has("username");
 }

@@ -32,6 +32,10 @@ class Usr {
   /// kept its password, stores that guest again, so that a lost store does not lose the guest.
   void restoreGuest();
 
+  /// Whether a guest's password exists but cannot be read now, as from a locked keyring: the guest that the
+  /// store holds, once loaded, or when the store holds nothing, the guest last stored on this device.
+  [[nodiscard]] bool fGuestLocked() const;
+
   /// Whether the store holds an account.
   [[nodiscard]] bool fCreated() const;
   /// Whether the store holds a guest, who has no password to type.

@@ -23,6 +23,8 @@ struct DlgHooks {
   ShowMessage showGpuFailure;
   /// A `DlgFlashOkay` that does the same.
   ShowMessage showNative;
+  /// A `DlgFlashOkay` whose buttons call back while the owner lives.
+  std::function<void(const std::string& text, const Lifetime& owner, const Callback& then)> showNativeThen;
   /// A `DlgFlashOkay` whose buttons end the app.
   Show showFatal;
   /// A `DlgLabel`, as soon as the player is in the game.
