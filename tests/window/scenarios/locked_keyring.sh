@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A guest whose password lies in a locked keyring is never replaced, even with its account file damaged: the
 # game says that the keyring is locked, waits while it stays so, and goes on as that guest once it is unlocked.
+# Nor is it replaced when the account file and the credentials folder are both lost.
 source "$(dirname "$0")/../lib/game.sh"
 zoom=50
 
@@ -63,4 +64,10 @@ await_bet_selector
 expect_same "the player" "$(stored username)" guest1
 expect_same "the balance" "$(account coins)" 7777
 expect "no new guest" not logged "New user created"
+close_window
+
+rm -r "$data/usr.json" "$data/credentials"
+enter_game
+expect_same "the player after the loss" "$(stored username)" guest1
+expect "no new guest after the loss" not logged "New user created"
 close_window
