@@ -215,7 +215,8 @@ TEST_F(Protocol, EachFormOfFailureShowsItsTextAndLogsOutUnlessItIsAboutAPassword
     backend.next(Message::UserData).refuse(c.error);
     EXPECT_FALSE(ask(SreqUserData()));
     // The player is a guest, who has no password to type unless it is logging in to another account.
-    EXPECT_THAT(shown, ElementsAre(c.text + (c.fLogsOut ? "  Try again in a moment." : "  Try logging in again.")));
+    EXPECT_THAT(shown,
+                ElementsAre(c.text + (c.fLogsOut ? "  Try again in a moment." : "  Try logging in again.")));
     EXPECT_EQ(cLogOut, c.fLogsOut ? 1 : 0);
   }
 }
