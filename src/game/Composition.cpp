@@ -51,9 +51,12 @@ Kcard purrvana() {
 void connectDialogs() {
   DlgHooks::inst() = {
       .fGpuReady = Dlg::fReady,
-      .showGpuFailure =
-          [](const std::string& text) { make<DlgLabel>(text, /*fOkay=*/true, /*fOutlivesScreen=*/true); },
-      .showNative = [](const std::string& text) { make<DlgFlashOkay>(text); },
+      .showGpuFailure = [](const std::string& text) -> Lifetime {
+        return *make<DlgLabel>(text, /*fOkay=*/true, /*fOutlivesScreen=*/true);
+      },
+      .showNative = [](const std::string& text) -> Lifetime { return *make<DlgFlashOkay>(text); },
+      .showNativeThen = [](const std::string& text, const Lifetime& owner,
+                           const Callback& then) { make<DlgFlashOkay>(text, owner, then); },
       .showFatal =
           [](const std::string& text) {
             make<DlgFlashOkay>(text, appOwner(), [] { NativeAppStartup::exit(EXIT_FAILURE); });

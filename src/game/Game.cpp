@@ -6,6 +6,7 @@
 #include "game/data/Usr.h"
 #include "game/helpers/Dispatcher.h"
 #include "game/helpers/GameLoader.h"
+#include "game/helpers/GuestLogIn.h"
 #include "game/helpers/InGame.h"
 #include "game/helpers/SharedUI.h"
 #include "game/helpers/Startup.h"
@@ -92,7 +93,7 @@ void Game::showGame(const std::shared_ptr<const iCard>& card) {
   _spriteGame = add<SpriteGame>(startScreen(), _kcard, card);
   _spriteGame->ready.once(*this, [] {
     InGame::set(true);
-    Startup::reached();
+    GuestLogIn::inst().reached();
   });
 }
 

@@ -14,7 +14,9 @@
 #include "game/view/SpriteMain.h"
 #include "game/view/SpriteProgBar.h"
 #include "game/view/dlg/DlgLabel.h"
+#include "game/view/dlgFlash/DlgFlashOkay.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/storage/KeyringCredentialStore.h"
 #include "platform/storage/PrivateFiles.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/GameTest.h"
@@ -26,6 +28,27 @@ namespace {
 using namespace game;
 using testing::ElementsAre;
 using enum server::Message;
+
+/// A keyring that outlives the runs of the app, and that the test locks and unlocks.
+struct Vault {
+  std::map<std::string, std::optional<std::string>> items;
+  bool locked = false;
+};
+
+struct VaultKeyring final : Keyring {
+  explicit VaultKeyring(Vault& shared) : vault(shared) {}
+
+  std::optional<std::string> read(const std::string& item) override { return slot(item); }
+  void write(const std::string& item, const std::optional<std::string>& secret) override {
+    slot(item) = secret;
+  }
+  std::optional<std::string>& slot(const std::string& item) {
+    if (vault.locked) throw std::runtime_error("locked");
+    return vault.items[item];
+  }
+
+  Vault& vault;
+};
 
 class StartingUp : public GameTest {
  protected:
@@ -66,10 +89,18 @@ class StartingUp : public GameTest {
     backend.next(Authenticate).dropRequest();
     SreqBankUpgrade().send(appOwner(), {});
     expectButtons();
-    dismiss(Rule::kDropped);
-    dismiss(Rule::kDropped);
+    dismissTheOneMessage(kDroppedForGuest);
     return Usr::inst().username.value();
   }
+
+  /// One fault, however many requests it fails, shows one message.
+  void dismissTheOneMessage(std::string_view message) {
+    awaitText(message);
+    EXPECT_EQ(findAll<DlgFlashOkay>().size() + findAll<DlgLabel>().size(), 1U);
+    app().tapText("Okay");
+  }
+
+  const std::string kDroppedForGuest = std::string(Rule::kDropped) + "  Try again in a moment.";
 
   /// Fails one request of the game in play, and runs until the logout that follows.
   void failInPlay() {
@@ -128,14 +159,44 @@ TEST_F(StartingUp, AWrongPasswordLeavesThePlayerFreeToTryAgain) {
   EXPECT_THAT(backend.messages(), ElementsAre(Authenticate, Authenticate, GameInfo, EnterGame));
 }
 
-TEST_F(StartingUp, RegisteringMakesANewAccountThatReplacesTheGuest) {
+TEST_F(StartingUp, RegisteringThereGivesTheGuestItsNameOrElseMakesANewAccount) {
   loseGuestSession();
+  backend.setCoins(4321);
   app().tapNamed("buttonRegister");
   submitForm("kit", "whiskers", "kit@example.com");
   enterGame();
-  EXPECT_EQ(backend.lastBody(RegisterUser)["fFromGuest"], Json(false));
+  EXPECT_EQ(backend.lastBody(RegisterUser)["fFromGuest"], Json(true));
+  EXPECT_EQ(Coin::inst().value(), 4321 + 2000) << "the guest's coins and the gift for registering";
   restart();
   EXPECT_EQ(Usr::inst().username, "kit");
+  EXPECT_FALSE(Usr::inst().fGuest);
+
+  SreqLogOut().send(appOwner(), {});
+  expectButtons();
+  app().tapNamed("buttonRegister");
+  submitForm("lea", "whiskers", "lea@example.com");
+  enterGame();
+  EXPECT_EQ(backend.lastBody(RegisterUser)["fFromGuest"], Json(false));
+  EXPECT_EQ(Coin::inst().value(), 5000);
+}
+
+TEST_F(StartingUp, OneFaultShowsOneMessageAndTheGuestGoesBackOnceItHasPassed) {
+  const std::string guest = loseGuestSession();
+  backend.setCoins(4321);
+  app().tapNamed("buttonLogin");
+  run(1s);
+  EXPECT_FALSE(shows(guest)) << "a guest never typed its name";
+  app().tapNamed("buttonClose");
+
+  backend.next(Authenticate).dropRequest();
+  app().savePng("/tmp/b22-start.png");
+  app().tapNamed("buttonPlay");
+  dismissTheOneMessage(kDroppedForGuest);
+  expectButtons();
+  app().tapNamed("buttonPlay");
+  enterGame();
+  EXPECT_EQ(Usr::inst().username, guest);
+  EXPECT_EQ(Coin::inst().value(), 4321);
 }
 
 TEST_F(StartingUp, AGuestLoggedOutByAFailureComesBackAtTheNextStart) {
@@ -177,7 +238,7 @@ TEST_F(StartingUp, AGuestLoggedOutByAFailureLogsInAgainAsAStartWould) {
   backend.expireSessions();
   relaunch();
   enterGame();
-  dismiss("Session Id not valid.  Try logging in again.");
+  dismiss("Session Id not valid.  Try again in a moment.");
   EXPECT_THAT(backend.messages(), ElementsAre(UserData, Logout, Authenticate, GameInfo, EnterGame));
   EXPECT_EQ(Usr::inst().username, guest);
 }
@@ -260,6 +321,37 @@ TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {
   restart();
   EXPECT_EQ(Usr::inst().username, first);
   EXPECT_EQ(Usr::inst().getPasswordGuest(), password);
+}
+
+TEST_F(StartingUp, AGuestLockedInTheKeyringIsNeverReplacedAndComesBackOnceUnlocked) {
+  Vault vault;
+  std::optional<KeyringCredentialStore> credentials;
+  beforeStart = [&](App& app) {
+    credentials.emplace(home->path() / "data", std::make_unique<VaultKeyring>(vault));
+    app.provide<CredentialStore>(*credentials);
+  };
+  enterGame();
+  const auto guest = Usr::inst().username;
+  backend.setCoins(4321);
+  const std::string locked = "Your keyring is locked, so the game cannot open your guest account.";
+
+  kill();
+  vault.locked = true;
+  replacePrivateFile(usrFile(), "not JSON");
+  backend.clearLog();
+  launch();
+  awaitText(locked);
+  app().tapText("Okay");
+  awaitText(locked);
+  EXPECT_TRUE(backend.requests().empty());
+
+  vault.locked = false;
+  app().tapText("Okay");
+  enterGame();
+  EXPECT_THAT(backend.messages(), ElementsAre(Authenticate, GameInfo, EnterGame));
+  EXPECT_EQ(Usr::inst().username, guest);
+  EXPECT_EQ(Coin::inst().value(), 4321);
+  kill();
 }
 
 TEST_F(StartingUp, AGuestWhomTheServerRefusesIsForgotten) {
@@ -369,7 +461,7 @@ TEST_F(StartingUp, AFailureShownOnTheGpuStageOutlastsTheLogoutItCauses) {
   await("the next game screen", [this] { return backend.count(EnterGame) == 2; });
   enterGame();
   EXPECT_EQ(backend.count(Logout), 1);
-  EXPECT_TRUE(shows("No.  Try logging in again.", &get<DlgLabel>()));
+  EXPECT_TRUE(shows("No.  Try again in a moment.", &get<DlgLabel>()));
   app().tapText("OKAY");
   run(2s);
   EXPECT_FALSE(find<DlgLabel>());

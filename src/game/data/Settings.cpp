@@ -1,7 +1,6 @@
 #include "game/data/Settings.h"
 
 #include "platform/core/Context.h"
-#include "platform/storage/KeyValueStore.h"
 
 namespace purr::game {
 namespace {
@@ -11,12 +10,17 @@ constexpr std::string_view kName = "settings";
 
 }  // namespace
 
+Settings::~Settings() {
+  if (getObjectSave() != _loaded) flush();
+}
+
 Settings& Settings::inst() {
   return appState<Settings>();
 }
 
 void Settings::init() {
-  loadFromObject(KeyValueStore(kName).get(kName));
+  loadFromObject(_store.emplace(kName).get(kName));
+  _loaded = getObjectSave();
 }
 
 void Settings::loadFromObject(const Json& object) {
@@ -35,9 +39,9 @@ Json Settings::getObjectSave() const {
 }
 
 void Settings::flush() const {
-  KeyValueStore store(kName);
-  store.set(kName, getObjectSave());
-  store.flush();
+  if (!_store) return;
+  _store->set(kName, getObjectSave());
+  _store->flush();
 }
 
 }  // namespace purr::game

@@ -15,9 +15,7 @@ namespace {
 
 /// The guest last stored and the item of its password, which outlive a lost store.
 constexpr const char* kItemGuest = "guest";
-/// Where the guest last stored was named by older builds, whose password items went by the guest's name.
-constexpr const char* kItemGuestOfOld = "usernameGuest";
-/// Where the one guest password of a device was kept before each guest had its own.
+/// Where the first builds kept the one guest password of a device, before each guest had its own.
 constexpr const char* kItemPasswordGuestOfOld = "passwordGuest";
 /// The key in the account store that names the item of the guest's password.
 constexpr const char* kKeyItemPassword = "itemPasswordGuest";
@@ -32,34 +30,23 @@ std::string newItemPassword() {
   return item;
 }
 
-/// Where older builds kept a guest's password: its name, in hex.
-std::string itemPasswordOfOld(const std::string& username) {
-  std::string item = "passwordGuest.";
-  for (const unsigned char letter : username) item += fmt::format("{:02x}", letter);
-  return item;
-}
-
 CredentialStore& credentials() {
   return service<CredentialStore>();
 }
 
-/// The guest last stored and the item of its password; an older build's names only the guest.
+/// The guest last stored and the item of its password.
 struct StoredGuest {
   std::string username;
   std::string item;
 };
 
 std::optional<StoredGuest> storedGuest() {
-  if (const auto pointer = credentials().get(kItemGuest)) {
-    const Json guest = Json::parse(*pointer).value_or(Json());
-    const auto username = guest["username"].text();
-    const auto item = guest["item"].text();
-    if (username && item) return StoredGuest{*username, *item};
-    return std::nullopt;
-  }
-  if (const auto username = credentials().get(kItemGuestOfOld)) {
-    return StoredGuest{*username, itemPasswordOfOld(*username)};
-  }
+  const auto pointer = credentials().get(kItemGuest);
+  if (!pointer) return std::nullopt;
+  const Json guest = Json::parse(*pointer).value_or(Json());
+  const auto username = guest["username"].text();
+  const auto item = guest["item"].text();
+  if (username && item) return StoredGuest{*username, *item};
   return std::nullopt;
 }
 
@@ -68,7 +55,6 @@ void storeGuestPointer(const std::optional<StoredGuest>& guest) {
       kItemGuest,
       guest ? std::optional(Json::object({{"username", guest->username}, {"item", guest->item}}).dump())
             : std::nullopt);
-  credentials().set(kItemGuestOfOld, std::nullopt);
 }
 
 struct UsrStore : KeyValueStore {
@@ -124,11 +110,8 @@ Usr& Usr::fromSave() {
 Usr::Text Usr::storedPasswordGuest() const {
   if (!username) return std::nullopt;
   if (_itemPasswordGuest) return credentials().get(*_itemPasswordGuest);
-  // Stored by an older build, which kept a guest's password by its name, and before that the password of
-  // the guest in the store and of no other.
-  if (Text password = credentials().get(itemPasswordOfOld(*username))) return password;
-  const bool fPointer = credentials().get(kItemGuest) || credentials().get(kItemGuestOfOld);
-  return fPointer ? std::nullopt : credentials().get(kItemPasswordGuestOfOld);
+  // Stored by a first build, which kept the password of the guest in the store and of no other.
+  return credentials().get(kItemGuest) ? std::nullopt : credentials().get(kItemPasswordGuestOfOld);
 }
 
 void Usr::load(const Json& account) {
@@ -145,14 +128,14 @@ void Usr::load(const Json& account) {
 void Usr::save() {
   // The password goes first, so that a stored guest is never without it. Its item is its own and only
   // ever holds that password, so no other guest's is ever replaced.
+  // A guest whose password could not be read this time (a locked keyring) keeps its item named for a
+  // later run.
   const bool fStoredGuest = fGuest && username;
   if (fStoredGuest && _passwordGuest) {
     if (!_itemPasswordGuest) _itemPasswordGuest = newItemPassword();
     credentials().set(*_itemPasswordGuest, _passwordGuest);
     storeGuestPointer(StoredGuest{*username, *_itemPasswordGuest});
-  } else if (fStoredGuest && _itemPasswordGuest) {
-    // Its password could not be read this time (a locked keyring): the item stays named for a later run.
-  } else {
+  } else if (!fStoredGuest || !_itemPasswordGuest) {
     _itemPasswordGuest = std::nullopt;
     if (!fGuest || username) storeGuestPointer(std::nullopt);
   }
@@ -184,7 +167,12 @@ void Usr::clear(bool fFlush) {
 
 void Usr::clearKeepingGuest() {
   if (!fStoredGuest()) return clear();
+  // Still the stored account, which the start screen may log in again with its password.
+  Text password = std::move(_passwordGuest);
+  Text item = std::move(_itemPasswordGuest);
   clear(false);
+  _passwordGuest = std::move(password);
+  _itemPasswordGuest = std::move(item);
   // Else the next load would take the ended session up again.
   _sessionId = std::nullopt;
   store().set("sessionID", Json());
@@ -200,6 +188,17 @@ void Usr::restoreGuest() {
   store().set("fGuest", true);
   store().set(kKeyItemPassword, guest->item);
   store().flush();
+}
+
+bool Usr::fGuestLocked() const {
+  CredentialStore& vault = credentials();
+  if (store().empty()) {
+    const auto guest = storedGuest();
+    return vault.fLocked(kItemGuest) || (guest && vault.fLocked(guest->item));
+  }
+  if (!fStoredGuest() || _passwordGuest) return false;
+  if (_itemPasswordGuest) return vault.fLocked(*_itemPasswordGuest);
+  return vault.fLocked(kItemGuest) || vault.fLocked(kItemPasswordGuestOfOld);
 }
 
 bool Usr::fCreated() const {

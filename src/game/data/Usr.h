@@ -25,26 +25,29 @@ class Usr {
   void save();
   /// Forgets all but the user name and the session id; with `fFlush` the store then holds no account.
   void clear(bool fFlush = true);
-  /// Like `clear`, but a stored guest, who knows no password, stays stored, without its session, for the
-  /// start screen to log in.
+  /// Like `clear`, but a stored guest, who knows no password, stays stored with its password and without
+  /// its session, for the start screen to log in.
   void clearKeepingGuest();
   /// When the store holds nothing, not even what a logout leaves, yet the guest last stored on this device
   /// kept its password, stores that guest again, so that a lost store does not lose the guest.
   void restoreGuest();
 
+  /// Whether a guest's password exists but cannot be read now, as from a locked keyring: the guest that the
+  /// store holds, once loaded, or when the store holds nothing, the guest last stored on this device.
+  [[nodiscard]] bool fGuestLocked() const;
+
   /// Whether the store holds an account.
   [[nodiscard]] bool fCreated() const;
+  /// Whether the store holds a guest, who has no password to type.
+  [[nodiscard]] bool fStoredGuest() const;
+  /// The store holds a guest whose password is known, so it can be logged in without the player.
+  [[nodiscard]] bool fGuestCanLogIn() const { return fStoredGuest() && fGuest && _passwordGuest; }
   /// The stored number of guests made on this device.
   [[nodiscard]] int getGuestCreated() const;
 
   [[nodiscard]] bool fHasSession() const { return _sessionId && !_sessionId->empty(); }
   [[nodiscard]] const Text& getSessionId() const { return _sessionId; }
   [[nodiscard]] const Text& getPasswordGuest() const { return _passwordGuest; }
-  /// A new password goes under a new item, so that the one it replaces is never written over.
-  void setPasswordGuest(Text password) {
-    _passwordGuest = std::move(password);
-    _itemPasswordGuest = std::nullopt;
-  }
 
   /// Throws when a different id is already held for that kind.
   void addDocIdGame(const Kcard& kcard, const Text& docIdGame);
@@ -63,7 +66,6 @@ class Usr {
 
  private:
   void load(const Json& account);
-  [[nodiscard]] bool fStoredGuest() const;
   [[nodiscard]] Text storedPasswordGuest() const;
 
   Text _sessionId;

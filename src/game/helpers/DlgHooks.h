@@ -12,15 +12,19 @@ struct Kbuybag;
 /// How code below the views shows a message. `composeGame` fills it in.
 struct DlgHooks {
   using Show = std::function<void(const std::string& text)>;
+  /// Gives the lifetime of the message shown, which ends when the player has dismissed it.
+  using ShowMessage = std::function<Lifetime(const std::string& text)>;
 
   [[nodiscard]] static DlgHooks& inst() { return appState<DlgHooks>(); }
 
   /// Whether GPU dialogs can be built.
   std::function<bool()> fGpuReady;
   /// A `DlgLabel` that outlives the game screen, and so the logout that follows a failure.
-  Show showGpuFailure;
+  ShowMessage showGpuFailure;
   /// A `DlgFlashOkay` that does the same.
-  Show showNative;
+  ShowMessage showNative;
+  /// A `DlgFlashOkay` whose buttons call back while the owner lives.
+  std::function<void(const std::string& text, const Lifetime& owner, const Callback& then)> showNativeThen;
   /// A `DlgFlashOkay` whose buttons end the app.
   Show showFatal;
   /// A `DlgLabel`, as soon as the player is in the game.

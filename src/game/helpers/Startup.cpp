@@ -1,10 +1,9 @@
 #include "game/helpers/Startup.h"
 
-#include <utility>
-
 #include "game/data/Settings.h"
 #include "game/data/Usr.h"
 #include "game/helpers/DebugMode.h"
+#include "game/helpers/DlgHooks.h"
 #include "game/helpers/FBH.h"
 #include "game/helpers/PopupH.h"
 #include "game/helpers/pay/PayMan.h"
@@ -13,18 +12,15 @@
 #include "game/messaging/SreqEnterGame.h"
 #include "game/messaging/SreqGameInfo.h"
 #include "game/messaging/SreqUserData.h"
-#include "platform/core/Context.h"
+#include "platform/storage/CredentialStore.h"
 
 namespace purr::game {
 namespace {
 
 constexpr int kMaxGuests = 20;
-
-struct GuestLogIn {
-  bool fTaken = false;
-  /// The game was reached, and no request in play has been answered since.
-  bool fIdle = false;
-};
+constexpr const char* kLocked =
+    "Your keyring is locked, so the game cannot open your guest account.  Unlock the keyring, then press "
+    "Okay.";
 
 /// Enters the game once the account's answer has come.
 auto thenEnter(const Lifetime& chain, const Startup::OnEntered& callback) {
@@ -39,10 +35,15 @@ void Startup::init(const Lifetime& chain, const Callback& showButtons, const OnE
   App42H::init();
   PayMan::current();  // sets the store up
   PopupH::init();
+  begin(chain, showButtons, callback);
+}
 
+void Startup::begin(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback) {
   Usr& usr = Usr::inst();
   usr.restoreGuest();
-  if (usr.fCreated()) {
+  if (usr.fGuestLocked()) {
+    awaitUnlock(chain, showButtons, callback);
+  } else if (usr.fCreated()) {
     resume(chain, showButtons, callback);
   } else if (usr.getGuestCreated() < kMaxGuests || DebugMode::fEnableMultipleGuest()) {
     SreqCreateGuest().sendInChain(chain, thenEnter(chain, callback));
@@ -56,22 +57,18 @@ void Startup::resume(const Lifetime& chain, const Callback& showButtons, const O
   if (usr.fromSave().fHasSession()) {
     App42H::setSessionIds(usr.getSessionId().value_or(""));
     SreqUserData().sendInChain(chain, thenEnter(chain, callback));
+  } else if (usr.fGuestLocked()) {
+    awaitUnlock(chain, showButtons, callback);
   } else {
     showButtons();
   }
 }
 
-bool Startup::fTakeGuestLogIn() {
-  return !std::exchange(appState<GuestLogIn>().fTaken, true);
-}
-
-void Startup::reached() {
-  GuestLogIn& logIn = appState<GuestLogIn>();
-  if (!std::exchange(logIn.fIdle, true)) logIn.fTaken = false;
-}
-
-void Startup::answeredInPlay() {
-  appState<GuestLogIn>() = {};
+void Startup::awaitUnlock(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback) {
+  DlgHooks::inst().showNativeThen(kLocked, chain, [chain, showButtons, callback] {
+    service<CredentialStore>().retry();
+    begin(chain, showButtons, callback);
+  });
 }
 
 void Startup::enterGame(const Lifetime& chain, const OnEntered& callback) {

@@ -1,10 +1,11 @@
 #include "game/messaging/CallbackDefault.h"
 
 #include "game/data/GameCurrent.h"
+#include "game/data/Usr.h"
 #include "game/helpers/DlgHooks.h"
 #include "game/helpers/GameLoader.h"
+#include "game/helpers/GuestLogIn.h"
 #include "game/helpers/InGame.h"
-#include "game/helpers/Startup.h"
 #include "game/messaging/SreqLogOut.h"
 #include "platform/core/Log.h"
 #include "protocol/LoginKept.h"
@@ -18,6 +19,21 @@ constexpr int kSessionExpired = 2207;
 
 bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
+}
+
+/// The failure message on screen, so that one fault, which fails the silent login that follows it too,
+/// shows one message and not a stack of the same.
+struct FailureShown {
+  std::string text;
+  Lifetime message;
+};
+
+/// What the player can do about a failure. A stored guest has no password to type: the game logs it in
+/// again by itself, or the start screen offers to.
+std::string adviceFor(std::string_view text) {
+  const bool fAboutPassword = contains(text, "password") || contains(text, "Password");
+  return !fAboutPassword && Usr::inst().fStoredGuest() ? "  Try again in a moment."
+                                                       : "  Try logging in again.";
 }
 
 std::string textForm(const Json& value) {
@@ -79,7 +95,7 @@ void CallbackDefault::onSuccess(const Json& reply) const {
   } else if (!_fUsable(reply)) {
     onFault("The server's answer was incomplete.");
   } else {
-    if (fTellsOfPlay() && InGame::fNow()) Startup::answeredInPlay();
+    if (fTellsOfPlay() && InGame::fNow()) GuestLogIn::inst().answeredInPlay();
     callback(reply);
   }
 }
@@ -96,7 +112,10 @@ void CallbackDefault::showDlg(const std::string& text) {
   const GameLoader* loader = GameCurrent::loaderGame();
   const bool fGpu =
       hooks.fGpuReady() && loader && loader->getTexture(GameCurrent::layoutUICurrent()->nameTextureDlg);
-  (fGpu ? hooks.showGpuFailure : hooks.showNative)(text + "  Try logging in again.");
+  const std::string message = text + adviceFor(text);
+  FailureShown& shown = appState<FailureShown>();
+  if (shown.message.alive() && shown.text == message) return;
+  shown = {message, (fGpu ? hooks.showGpuFailure : hooks.showNative)(message)};
 }
 
 }  // namespace purr::game

@@ -32,7 +32,7 @@ class CallbackDefault {
   void onSuccess(const Json& reply) const;
   void onFault(const std::string& message) const { handleError(message, Failure::Fault); }
 
-  /// Shows a failure's text with the advice to log in again.
+  /// Shows a failure's text with what the player can do about it, unless just that is on screen already.
   static void showDlg(const std::string& text);
 
  protected:

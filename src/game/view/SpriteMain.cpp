@@ -4,9 +4,9 @@
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/Dispatcher.h"
 #include "game/helpers/DisplayH.h"
+#include "game/helpers/GuestLogIn.h"
 #include "game/helpers/NativeLayer.h"
 #include "game/helpers/SharedUI.h"
-#include "game/helpers/Startup.h"
 #include "game/messaging/SreqAuthenticate.h"
 #include "game/messaging/SreqRegisterUser.h"
 #include "game/view/SpriteProgBar.h"
@@ -34,6 +34,7 @@ constexpr double kScaleButton = 1.3;
 constexpr double kRatioXLogin = 0.25;
 constexpr double kRatioXRegister = 0.75;
 constexpr double kMarginBottom = 120;
+constexpr double kRatioXGuest = 0.5;
 
 /// Drawn once, for all the start screens of a run.
 struct Background {
@@ -50,6 +51,11 @@ template <class Request>
 void logInBy(const Request& request, OnFailure onFailure = {}) {
   request.send(
       appOwner(), [](const SretvalJSON&) { Dispatcher::dispatchLogIn(); }, std::move(onFailure));
+}
+
+SreqAuthenticate authenticateGuest() {
+  const Usr& usr = Usr::inst();
+  return {usr.username.value_or(""), usr.getPasswordGuest().value_or("")};
 }
 
 }  // namespace
@@ -102,25 +108,27 @@ void SpriteMain::update(int percent) {
 }
 
 void SpriteMain::showButtons() {
-  const Usr& usr = Usr::inst();
-  if (usr.fCreated() && usr.fGuest && usr.getPasswordGuest() && Startup::fTakeGuestLogIn()) {
+  if (Usr::inst().fGuestCanLogIn() && GuestLogIn::inst().take()) {
     logInGuest();
   } else {
     offerButtons();
   }
 }
 
+OnFailure SpriteMain::onGuestFailure() {
+  return guard([this](Failure failure) {
+    // Refused, the guest is gone for good; else it waits for the fault to pass.
+    if (failure == Failure::Refused) {
+      Usr::inst().clear();
+    } else {
+      Usr::inst().clearKeepingGuest();
+    }
+    offerButtons();
+  });
+}
+
 void SpriteMain::logInGuest() {
-  const Usr& usr = Usr::inst();
-  logInBy(SreqAuthenticate(usr.username.value_or(""), usr.getPasswordGuest().value_or("")),
-          guard([this](Failure failure) {
-            if (failure == Failure::Refused) {
-              Usr::inst().clear();
-            } else {
-              Usr::inst().clearKeepingGuest();
-            }
-            offerButtons();
-          }));
+  logInBy(authenticateGuest(), onGuestFailure());
 }
 
 void SpriteMain::offerButtons() {
@@ -129,6 +137,14 @@ void SpriteMain::offerButtons() {
   _buttons = add<Container>();
   addButton("buttonLogin", kRatioXLogin, [this] { onLogin(); });
   addButton("buttonRegister", kRatioXRegister, [this] { onRegister(); });
+  // A guest whose silent login failed goes back to its own account once the fault has passed.
+  if (Usr::inst().fGuestCanLogIn()) {
+    addButton("buttonPlay", kRatioXGuest, [this] {
+      removeButtons();
+      createProgBar();
+      logInGuest();
+    });
+  }
 }
 
 void SpriteMain::removeButtons() {
@@ -147,13 +163,25 @@ void SpriteMain::onLogin() {
   const auto submit = [](const DlgFlashUserInput& form) {
     logInBy(SreqAuthenticate(form.getStUser(), form.getStPass()));
   };
-  _buttons->own<DlgFlashLogin>(_kcard, *this, submit, Usr::inst().username);
+  // A guest never typed its name, nor has a password to go with it.
+  const Usr& usr = Usr::inst();
+  _buttons->own<DlgFlashLogin>(_kcard, *this, submit, usr.fStoredGuest() ? std::nullopt : usr.username);
 }
 
 void SpriteMain::onRegister() {
-  const auto submit = [](const DlgFlashRegister& form) {
-    logInBy(
-        SreqRegisterUser(form.getStUser(), form.getStEmail(), form.getStPass(), {}, /*fFromGuest=*/false));
+  const auto submit = [this](const DlgFlashRegister& form) {
+    if (!Usr::inst().fGuestCanLogIn()) {
+      logInBy(
+          SreqRegisterUser(form.getStUser(), form.getStEmail(), form.getStPass(), {}, /*fFromGuest=*/false));
+      return;
+    }
+    // The guest is given the name, so that its coins and levels go with it and nothing is left behind. The
+    // request takes the guest's new session, so it is made once the guest is logged in.
+    authenticateGuest().send(
+        appOwner(),
+        [user = form.getStUser(), email = form.getStEmail(), password = form.getStPass()](
+            const SretvalJSON&) { logInBy(SreqRegisterUser(user, email, password)); },
+        onGuestFailure());
   };
   _buttons->own<DlgFlashRegister>(_kcard, *this, submit);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "game/data/Kcard.h"
+#include "game/messaging/CallbackDefault.h"
 #include "platform/display/Container.h"
 
 namespace purr::game {
 
 class SpriteProgBar;
 
-/// The start screen: the logo, over a loading bar or the Login and Register buttons. It puts itself on top
+/// The start screen: the logo, over a loading bar or the Login and Register buttons (and Play for a stored
+/// guest). It puts itself on top
 /// of the GPU stage, and stays until it is disposed.
 class SpriteMain final : public Container {
  public:
@@ -25,6 +27,8 @@ class SpriteMain final : public Container {
   void onCreate() override;
   void addBackground();
   static void showLogo(DisplayObject& logo);
+  /// The guest's login failed: it stays stored unless the server refused it.
+  [[nodiscard]] OnFailure onGuestFailure();
   void logInGuest();
   void offerButtons();
   void addButton(const std::string& nameTexture, double ratioX, Callback onTriggered);

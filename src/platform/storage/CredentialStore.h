@@ -16,6 +16,10 @@ class CredentialStore {
   [[nodiscard]] virtual Secret get(const std::string& item) = 0;
   /// Stores the item at once; none removes it. A failure is logged and keeps what was there.
   virtual void set(const std::string& item, const Secret& secret) = 0;
+  /// Whether the item is known to exist but could not be read, as from a locked keyring.
+  [[nodiscard]] virtual bool fLocked(const std::string& /*item*/) { return false; }
+  /// Asks again for what could not be read, as once the player has unlocked the keyring.
+  virtual void retry() {}
 };
 
 }  // namespace purr

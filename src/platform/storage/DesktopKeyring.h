@@ -8,7 +8,7 @@
 namespace purr {
 
 /// The desktop session's secret service. It never prompts the player, and after one failure it is left
-/// alone for the rest of the run.
+/// alone until `retry`.
 class DesktopKeyring final : public Keyring {
  public:
   /// Items of different scopes are different items.
@@ -16,6 +16,7 @@ class DesktopKeyring final : public Keyring {
 
   [[nodiscard]] std::optional<std::string> read(const std::string& item) override;
   void write(const std::string& item, const std::optional<std::string>& secret) override;
+  void retry() override { _failed = false; }
 
  private:
   class Session;

@@ -14,6 +14,8 @@ class Keyring {
   [[nodiscard]] virtual std::optional<std::string> read(const std::string& item) = 0;
   /// None removes the item.
   virtual void write(const std::string& item, const std::optional<std::string>& secret) = 0;
+  /// Is asked again after a failure.
+  virtual void retry() {}
 };
 
 }  // namespace purr

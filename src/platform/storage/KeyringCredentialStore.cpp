@@ -26,8 +26,16 @@ CredentialStore::Secret KeyringCredentialStore::get(const std::string& item) {
   if (const auto known = _known.find(item); known != _known.end()) return known->second;
   // A file, where there is one, is the newer: it is written when the keyring fails.
   Secret secret = _files.get(item);
-  if (!secret && isInKeyring(item)) secret = readKeyring(item);
+  // Asked even without the marker, which a lost folder loses, so that what the keyring holds is found
+  // rather than written over.
+  if (!secret) secret = readKeyring(item);
   return _known[item] = secret;
+}
+
+void KeyringCredentialStore::retry() {
+  for (const std::string& item : _locked) _known.erase(item);
+  _locked.clear();
+  _keyring->retry();
 }
 
 void KeyringCredentialStore::set(const std::string& item, const Secret& secret) {
@@ -50,12 +58,18 @@ bool KeyringCredentialStore::isInKeyring(const std::string& item) {
 }
 
 CredentialStore::Secret KeyringCredentialStore::readKeyring(const std::string& item) {
+  const bool fMarked = isInKeyring(item);
   try {
-    if (Secret secret = _keyring->read(item)) return secret;
-    trace("The keyring no longer holds the credential {}", item);
+    if (Secret secret = _keyring->read(item)) {
+      if (!fMarked) _files.set(markerOf(item), "");
+      return secret;
+    }
+    if (fMarked) trace("The keyring no longer holds the credential {}", item);
   } catch (const std::exception& error) {
-    trace("Cannot read the credential {} from the keyring ({}); unlock it and start again", item,
-          error.what());
+    // Only the marker says that there is something to read.
+    if (!fMarked) return std::nullopt;
+    trace("Cannot read the credential {} from the keyring: {}", item, error.what());
+    _locked.insert(item);
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/storage/FileCredentialStore.h"
 #include "platform/storage/Keyring.h"
@@ -9,7 +10,8 @@
 namespace purr {
 
 /// Keeps secrets in a keyring when it answers, else in encrypted files. An item that the keyring holds but
-/// will not give up reads as none and cannot be removed, so it is there again once the keyring is.
+/// will not give up reads as none, is locked, and cannot be removed, so it is there again once the keyring
+/// is.
 class KeyringCredentialStore final : public CredentialStore {
  public:
   /// Uses the desktop's keyring, in which each data directory has items of its own.
@@ -18,6 +20,8 @@ class KeyringCredentialStore final : public CredentialStore {
 
   [[nodiscard]] Secret get(const std::string& item) override;
   void set(const std::string& item, const Secret& secret) override;
+  [[nodiscard]] bool fLocked(const std::string& item) override { return _locked.contains(item); }
+  void retry() override;
 
  private:
   [[nodiscard]] bool isInKeyring(const std::string& item);
@@ -27,6 +31,7 @@ class KeyringCredentialStore final : public CredentialStore {
   FileCredentialStore _files;
   std::unique_ptr<Keyring> _keyring;
   std::map<std::string, Secret> _known;
+  std::set<std::string> _locked;
 };
 
 }  // namespace purr

@@ -152,17 +152,6 @@ TEST_F(Models, AStoreOfAnOlderBuildKeepsItsGuestsPassword) {
   startBare();
   service<CredentialStore>().set("passwordGuest", std::nullopt);
   EXPECT_EQ(Usr::inst().fromSave().getPasswordGuest(), "secret");
-
-  // A later build kept the guest's name, and its password under that name in hex.
-  std::filesystem::remove(home->path() / "data/usr.json");
-  service<CredentialStore>().set("guest", std::nullopt);
-  service<CredentialStore>().set("usernameGuest", "g2");
-  service<CredentialStore>().set("passwordGuest.6732", "other");
-  startBare();
-  Usr::inst().restoreGuest();
-  Usr& usr = Usr::inst().fromSave();
-  EXPECT_EQ(usr.username, "g2");
-  EXPECT_EQ(usr.getPasswordGuest(), "other");
 }
 
 /// A keyring that is locked: it reads nothing and keeps what it has.
@@ -194,14 +183,24 @@ TEST_F(Models, StoredGameIdsLoadOnlyForKnownKindsAndNeverChange) {
   EXPECT_EQ(usr.getDocIdGame(Kcard::Purrvana()), "game");
 }
 
-TEST_F(Models, SettingsReachTheNextRunOnlyWhenFlushed) {
+TEST_F(Models, SettingsReachTheNextRunWhenFlushedOrWhenTheAppEnds) {
+  const auto file = home->path() / "data/settings.json";
+  Settings::inst().init();
   Settings::inst().fMuteSound = true;
-  Settings::inst().flush();
-  Settings::inst().fTapScratch = true;
   startBare();
   Settings::inst().init();
   EXPECT_EQ(Settings::inst().getObjectSave(),
             R"({"fTapScratch":false,"fMuteMusic":false,"fMuteSound":true,"fNotify":true})"_json);
+  Settings::inst().fMuteSound = false;
+  Settings::inst().flush();
+  std::filesystem::remove(file);
+  startBare();
+  EXPECT_FALSE(std::filesystem::exists(file)) << "nothing changed since the flush";
+  // Switches that were never loaded never replace what is stored.
+  Settings::inst().fTapScratch = true;
+  startBare();
+  Settings::inst().init();
+  EXPECT_FALSE(Settings::inst().fTapScratch);
   Settings::inst().loadFromObject(Json::object());
   EXPECT_FALSE(Settings::inst().fNotify);
 }

@@ -41,7 +41,10 @@ class Protocol : public GameTest {
 
   void start() {
     startModels();
-    DlgHooks::inst().showNative = [this](const std::string& text) { shown.push_back(text); };
+    DlgHooks::inst().showNative = [this](const std::string& text) {
+      shown.push_back(text);
+      return Lifetime();
+    };
     Dispatcher::addListenerLogOut(appOwner(), [this] { ++cLogOut; });
   }
 
@@ -211,7 +214,9 @@ TEST_F(Protocol, EachFormOfFailureShowsItsTextAndLogsOutUnlessItIsAboutAPassword
     cLogOut = 0;
     backend.next(Message::UserData).refuse(c.error);
     EXPECT_FALSE(ask(SreqUserData()));
-    EXPECT_THAT(shown, ElementsAre(c.text + "  Try logging in again."));
+    // The player is a guest, who has no password to type unless it is logging in to another account.
+    EXPECT_THAT(shown,
+                ElementsAre(c.text + (c.fLogsOut ? "  Try again in a moment." : "  Try logging in again.")));
     EXPECT_EQ(cLogOut, c.fLogsOut ? 1 : 0);
   }
 }

@@ -163,7 +163,7 @@ TEST_F(StorageTest, ACredentialKeyThatIsALinkIsSetAsideAndNotWrittenThrough) {
   EXPECT_TRUE(app.logged("key"));
 }
 
-TEST_F(StorageTest, ALockedKeyringLosesNoPassword) {
+TEST_F(StorageTest, ALockedKeyringLosesNoPasswordAndGivesItUpOnceUnlocked) {
   restart().set("password", "whiskers");
   EXPECT_EQ(vault.items["password"], "whiskers");
   EXPECT_EQ(FileCredentialStore(data).get("password"), std::nullopt);
@@ -171,13 +171,31 @@ TEST_F(StorageTest, ALockedKeyringLosesNoPassword) {
   vault.locked = true;
   auto lockedRun = restart();
   EXPECT_EQ(lockedRun.get("password"), std::nullopt);
-  EXPECT_TRUE(app.logged("unlock"));
+  EXPECT_TRUE(lockedRun.fLocked("password"));
+  EXPECT_EQ(lockedRun.get("never stored"), std::nullopt);
+  EXPECT_FALSE(lockedRun.fLocked("never stored"));
   lockedRun.set("password", std::nullopt);
+  vault.locked = false;
+  EXPECT_EQ(lockedRun.get("password"), std::nullopt) << "not asked again before a retry";
+  lockedRun.retry();
+  EXPECT_EQ(lockedRun.get("password"), "whiskers");
+  EXPECT_FALSE(lockedRun.fLocked("password"));
 
   vault.locked = false;
   EXPECT_EQ(restart().get("password"), "whiskers");
   restart().set("password", std::nullopt);
   EXPECT_EQ(vault.items["password"], std::nullopt);
+}
+
+TEST_F(StorageTest, WhatTheKeyringHoldsIsFoundWhenTheCredentialsFolderIsLost) {
+  restart().set("guest", "pointer");
+  fs::remove_all(data);
+  fs::create_directories(data);
+  EXPECT_EQ(restart().get("guest"), "pointer");
+  vault.locked = true;
+  auto lockedRun = restart();
+  EXPECT_EQ(lockedRun.get("guest"), std::nullopt);
+  EXPECT_TRUE(lockedRun.fLocked("guest")) << "known to be there again";
 }
 
 TEST_F(StorageTest, APasswordSetWithoutTheKeyringOutranksTheOneInIt) {

@@ -81,8 +81,7 @@ void DlgSettings::logIn() {
 }
 
 void DlgSettings::onDispose() {
-  const bool fAppRunning = !appOwner().disposed();
-  if (fAppRunning) Settings::inst().flush();
+  Settings::inst().flush();
 }
 
 }  // namespace purr::game

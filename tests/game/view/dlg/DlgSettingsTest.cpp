@@ -27,7 +27,7 @@ class DlgSettingsTest : public HudTest {
   }
 };
 
-TEST_F(DlgSettingsTest, SwitchesActAtOnceAndAreStoredByTheClose) {
+TEST_F(DlgSettingsTest, SwitchesActAtOnceAndAreStoredByTheCloseOrTheEndOfTheApp) {
   enterHud();
   openSettings();
   EXPECT_THAT(switches(), ElementsAre(false, false, false, true));
@@ -35,8 +35,9 @@ TEST_F(DlgSettingsTest, SwitchesActAtOnceAndAreStoredByTheClose) {
   app().tapText("Tap Once to Scratch");
   EXPECT_TRUE(Settings::inst().fTapScratch);
 
+  // The app ends, as a closed window ends it, with the dialog still open.
   restart();
-  EXPECT_FALSE(Settings::inst().fTapScratch) << "the dialog was never closed";
+  EXPECT_TRUE(Settings::inst().fTapScratch);
   openSettings();
   app().tapText("Mute Music");
   run(3s);
@@ -50,7 +51,7 @@ TEST_F(DlgSettingsTest, SwitchesActAtOnceAndAreStoredByTheClose) {
   app().tapNamed("buttonClose");
   restart();
   openSettings();
-  EXPECT_THAT(switches(), ElementsAre(false, true, false, false));
+  EXPECT_THAT(switches(), ElementsAre(false, true, true, false));
   EXPECT_TRUE(Settings::inst().fMuteSound);
   EXPECT_FALSE(Settings::inst().fNotify);
 }
