@@ -60,8 +60,11 @@ class TestApp : public StageSearch {
 
   /// Presses, steps a frame and releases.
   void tap(Point point);
-  /// Taps the middle of `target`, or another spot of it where that is covered. Throws when all is.
-  void tap(const DisplayObject& target) { tap(reach(target)); }
+  /// Taps the middle of `target`, or another spot of it where that is covered, once a press there would act
+  /// (up to `kPatience`): it may still be moving into place, or have just been uncovered. Throws when all is
+  /// covered.
+  void tap(const DisplayObject& target);
+  static constexpr Seconds kPatience = 3s;
   void tapNamed(std::string_view name) { tap(named(name)); }
   void tapText(std::string_view text) { tap(withText(text)); }
   /// Taps, and presses again as the second press of a double-click does, `kDoubleTapGap` later.
