@@ -128,11 +128,21 @@ void TestApp::doubleTap(Point point) {
 void TestApp::tap(const DisplayObject& target) {
   // A player waits for it to come to rest, and for a press not to be taken for the end of the last one.
   const Weak<const DisplayObject> waited(target);
-  std::optional<Point> spot;
+  std::optional<Point> ready;
+  std::optional<Point> seen = freeSpotOf(target);
   std::ignore = runUntil(
-      [&] { return !waited || (spot = freeSpotOf(*waited, /*fPressable=*/true)).has_value(); }, kPatience);
-  if (!waited) throw std::runtime_error("Cannot tap what has gone meanwhile");
-  tap(spot ? *spot : reach(*waited));
+      [&] {
+        if (!waited) return true;
+        if (const auto spot = freeSpotOf(*waited)) seen = spot;
+        ready = freeSpotOf(*waited, /*fPressable=*/true);
+        return ready.has_value();
+      },
+      kPatience);
+  if (ready) return tap(*ready);
+  // What came over it or took it away meanwhile takes the press, as it would take a player's.
+  if (seen) return tap(*seen);
+  if (!waited) throw std::runtime_error("Cannot tap what has gone");
+  tap(reach(*waited));
 }
 
 bool TestApp::canTap(const DisplayObject& target) {

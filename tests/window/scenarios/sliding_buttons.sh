@@ -31,8 +31,7 @@ for after in 1400 1500 1600; do
   patience=150 await "Collect" alive_and rub_and_collect_noting_when
   sleep_until $((collected + after))
   click "${collect_button[@]}"
-  await_bet_selector
-  sleep 1
+  sleep 1.5
   expect "no card bought by a click $after ms after Collect" not logged '"msg":0,'
   expect "no card open" account_has card ""
   kill_game
