@@ -216,7 +216,8 @@ void RandomPlayer::changeFortunes() {
 void RandomPlayer::tapOneOf(const std::vector<DisplayObject*>& targets) {
   if (targets.empty()) return;
   const DisplayObject& target = *oneOf(targets);
-  if (TestApp::canTap(target)) tap(target);
+  // At once, as an impatient player would, whether or not it is ready for a press.
+  if (TestApp::canTap(target)) world().app().tap(TestApp::reach(target));
 }
 
 Point RandomPlayer::anywhere() {

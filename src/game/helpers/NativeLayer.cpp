@@ -1,6 +1,7 @@
 #include "game/helpers/NativeLayer.h"
 
 #include "platform/core/Context.h"
+#include "platform/display/Screen.h"
 #include "platform/display/Stage.h"
 
 namespace purr::game {
@@ -11,6 +12,15 @@ struct Modal {
   Weak<DisplayObject> dialog;
   Weak<DisplayObject> dimming;
 };
+
+Rect wholeOf(const Stage& stage) {
+  return {0, 0, stage.stageWidth(), stage.stageHeight()};
+}
+
+/// A press meant for a dialog that has just closed must not act on what it hid.
+void uncover(const Stage& stage, const Rect& area) {
+  service<Screen>().uncover(stage, area);
+}
 
 struct Layer : Owner {
   /// Derives the block and the dimmings from what shows, so that no order of events can leave them wrong.
@@ -42,7 +52,12 @@ void NativeLayer::showModal(DisplayObject& dialog, Weak<DisplayObject> dimming) 
   Layer& layer = appState<Layer>();
   nativeStage().addChild(dialog);
   layer.modals.push_back({dialog, std::move(dimming)});
-  dialog.removedFromStage.once(layer, [&layer] { layer.refresh(); });
+  dialog.removedFromStage.once(layer, [&layer, &dialog] {
+    // It blocked all of the GPU layer, and hid what lies below it on its own.
+    uncover(gpuStage(), wholeOf(gpuStage()));
+    uncover(nativeStage(), dialog.stageBounds());
+    layer.refresh();
+  });
   layer.refresh();
 }
 
@@ -55,6 +70,9 @@ void NativeLayer::hideFor(DisplayObject& gpuDialog) {
   ++layer.cGpuDialog;
   layer.showAll(false);
   gpuDialog.removedFromStage.once(layer, [&layer] {
+    // Its dark overlay covered all of its own layer, and the other one was hidden.
+    uncover(gpuStage(), wholeOf(gpuStage()));
+    uncover(nativeStage(), wholeOf(nativeStage()));
     --layer.cGpuDialog;
     layer.showAll(true);
   });

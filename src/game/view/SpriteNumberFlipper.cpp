@@ -41,7 +41,8 @@ SpriteNumberFlipper::SpriteNumberFlipper(int digit, double valueMax, const Asset
     _unit = powerOfTen(exponent);
     _valueMin = 1;
     _valueMax = std::ceil(_valueMax / _unit) - 1;
-    value = std::ceil(value / _unit) - 1;
+    // As `setValue` does: a bet of whole units keeps its value when the unit grows, and so its scene.
+    value = std::floor(value / _unit);
   }
   show(value);
 }

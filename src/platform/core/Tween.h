@@ -30,6 +30,8 @@ class Tween final : public Animatable {
   Tween& onComplete(Callback callback);
 
   [[nodiscard]] Task task() { return Task(weak_from_this()); }
+  /// Whether it repeats for ever, as an idle sway does, rather than bringing its numbers somewhere.
+  [[nodiscard]] bool endless() const { return _runsLeft == kForever; }
 
  private:
   struct Track {

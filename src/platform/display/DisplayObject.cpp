@@ -79,6 +79,22 @@ bool DisplayObject::takesTouches() const {
   return _stage && _visible && _touchable && (!_parent || _parent->takesTouches());
 }
 
+bool DisplayObject::moving() const {
+  for (const DisplayObject* object = this; object; object = object->_parent) {
+    for (const auto& weak : object->_moves) {
+      const auto move = std::static_pointer_cast<const Tween>(weak.lock());
+      if (move && move->pending() && !move->endless()) return true;
+    }
+  }
+  return false;
+}
+
+void DisplayObject::noteMove(Tween& tween) {
+  std::erase_if(_moves, [](const auto& move) { return move.expired(); });
+  if (!_moves.empty() && _moves.back().lock().get() == &tween) return;  // a second number of the same tween
+  _moves.push_back(std::static_pointer_cast<const Tween>(tween.shared_from_this()));
+}
+
 void DisplayObject::render(Painter& painter, const Brush& parentBrush) {
   if (!_visible || !(_alpha > 0) || _scale.x == 0 || _scale.y == 0) return;
   Brush brush = parentBrush;

@@ -101,6 +101,9 @@ class DisplayObject : public Owner {
   [[nodiscard]] DisplayObject* hitTest(Point inParent);
   /// Whether it and everything above it is visible and touchable, on a stage.
   [[nodiscard]] bool takesTouches() const;
+  /// Whether it, or anything above it, is on its way somewhere or waits to set out: then it takes no
+  /// press, for the player cannot yet tell where it will be. An endless sway does not count.
+  [[nodiscard]] bool moving() const;
   void render(Painter& painter, const Brush& parentBrush);
 
   Signal<> addedToStage;
@@ -130,8 +133,12 @@ class DisplayObject : public Owner {
 
  private:
   friend class Container;
+  friend class Motion;
   friend class Screen;
   friend class Stage;
+
+  /// Counts `tween` among those that change where it is drawn.
+  void noteMove(Tween& tween);
 
   void detach() final { removeFromParent(); }
   virtual void moveToStage(Stage* stage, std::vector<Ref<DisplayObject>>& moved);
@@ -147,6 +154,7 @@ class DisplayObject : public Owner {
   Stage* _stage = nullptr;
   std::unique_ptr<ColorMatrix> _filter;
   std::string _name;
+  std::vector<std::weak_ptr<const Animatable>> _moves;
 };
 
 }  // namespace purr

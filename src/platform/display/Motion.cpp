@@ -12,12 +12,18 @@ Motion& Motion::to(double (T::*get)() const, void (T::*set)(double), double end)
   return *this;
 }
 
+template <class T>
+Motion& Motion::move(double (T::*get)() const, void (T::*set)(double), double end) {
+  _target.noteMove(_tween);
+  return to(get, set, end);
+}
+
 Motion& Motion::x(double end) {
-  return to(&DisplayObject::x, &DisplayObject::setX, end);
+  return move(&DisplayObject::x, &DisplayObject::setX, end);
 }
 
 Motion& Motion::y(double end) {
-  return to(&DisplayObject::y, &DisplayObject::setY, end);
+  return move(&DisplayObject::y, &DisplayObject::setY, end);
 }
 
 Motion& Motion::scaleX(double end) {
@@ -29,15 +35,15 @@ Motion& Motion::scaleY(double end) {
 }
 
 Motion& Motion::rotation(double end) {
-  return to(&DisplayObject::rotation, &DisplayObject::setRotation, end);
+  return move(&DisplayObject::rotation, &DisplayObject::setRotation, end);
 }
 
 Motion& Motion::rotationX(double end) {
-  return to(&Sprite3D::rotationX, &Sprite3D::setRotationX, end);
+  return move(&Sprite3D::rotationX, &Sprite3D::setRotationX, end);
 }
 
 Motion& Motion::rotationY(double end) {
-  return to(&Sprite3D::rotationY, &Sprite3D::setRotationY, end);
+  return move(&Sprite3D::rotationY, &Sprite3D::setRotationY, end);
 }
 
 Motion& Motion::alpha(double end) {

@@ -37,6 +37,9 @@ class Motion {
  private:
   template <class T>
   Motion& to(double (T::*get)() const, void (T::*set)(double), double end);
+  /// The same, for a number that says where the object is.
+  template <class T>
+  Motion& move(double (T::*get)() const, void (T::*set)(double), double end);
 
   DisplayObject& _target;
   Tween& _tween;

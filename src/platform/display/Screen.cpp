@@ -58,12 +58,28 @@ void Screen::paint(Painter& painter, double scale) {
 DisplayObject* Screen::hitTest(Point point) const {
   if (!Rect{0, 0, _gpu->stageWidth(), _gpu->stageHeight()}.contains(point)) return nullptr;
   DisplayObject* hit = _native->hitTest(point);
-  return hit ? hit : _gpu->hitTest(point);
+  if (!hit) hit = _gpu->hitTest(point);
+  // What is still on its way covers what lies below it, but takes nothing itself.
+  return hit && !hit->moving() ? hit : nullptr;
 }
 
 DisplayObject* Screen::pressed(Point point, bool repeats) const {
+  return ignores(point, repeats) ? nullptr : hitTest(point);
+}
+
+bool Screen::ignores(Point point, bool repeats) const {
   DisplayObject* hit = hitTest(point);
-  return !repeats || hit == _firstPressed.get() ? hit : nullptr;
+  if (repeats && hit != _firstPressed.get()) return true;
+  const Seconds now = Context::current().scheduler().now();
+  return hit && std::ranges::any_of(_uncovered, [&](const Uncovered& uncovered) {
+           return now < uncovered.until && hit->stage() == uncovered.stage && uncovered.area.contains(point);
+         });
+}
+
+void Screen::uncover(const Stage& stage, const Rect& area) {
+  const Seconds now = Context::current().scheduler().now();
+  std::erase_if(_uncovered, [now](const Uncovered& uncovered) { return uncovered.until <= now; });
+  _uncovered.push_back({&stage, area, now + _doubleClickTime});
 }
 
 void Screen::touch(int id, TouchPhase phase, Point position, bool repeats) {

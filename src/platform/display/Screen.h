@@ -29,12 +29,23 @@ class Screen final : public Owner {
   /// What a window of the stage's size would show.
   [[nodiscard]] Bitmap capture();
 
-  /// The topmost object that a new touch there would begin on; null when there is none.
+  /// The topmost object that a new touch there would begin on; null when there is none, or when the topmost
+  /// is `moving`.
   [[nodiscard]] DisplayObject* hitTest(Point point) const;
-  /// What a press there reaches. One that `repeats` the press before it, as the second press of a
-  /// double-click does, reaches only what that first press reached, so that it never acts on what the first
-  /// one uncovered or brought up; else null.
+  /// What a press there reaches; null when it `ignores` it.
   [[nodiscard]] DisplayObject* pressed(Point point, bool repeats) const;
+  /// Whether a press there is to do nothing at all. One that `repeats` the press before it, as the second
+  /// press of a double-click does, reaches only what that first press reached, so that it never acts on what
+  /// the first one uncovered or brought up. Nor does any press reach what was `uncover`ed just now.
+  [[nodiscard]] bool ignores(Point point, bool repeats) const;
+
+  /// The longest gap between the presses of a double-click; the desktop's, where it says.
+  [[nodiscard]] Seconds doubleClickTime() const { return _doubleClickTime; }
+  /// No shorter than half a second, the most common setting, whatever the desktop says.
+  void setDoubleClickTime(Seconds time) { _doubleClickTime = std::max(time, kShortestDoubleClick); }
+  /// What covered `area` of `stage` has gone. For the double-click time, a press that lands there reaches
+  /// nothing, since the player may have meant it for the cover: the second click of a slow double-click.
+  void uncover(const Stage& stage, const Rect& area);
   /// Reports a touch to the object it began on and to those above that, as far as they are still on stage.
   void touch(int id, TouchPhase phase, Point position, bool repeats = false);
   void cancelTouches();
@@ -45,6 +56,8 @@ class Screen final : public Owner {
   void wheel(Point position, double notches);
 
  private:
+  static constexpr Seconds kShortestDoubleClick = 500ms;
+
   struct ActiveTouch {
     /// From its target up to the stage.
     std::vector<Weak<DisplayObject>> chain;
@@ -59,8 +72,16 @@ class Screen final : public Owner {
   Ref<Stage> _native;
   std::map<int, ActiveTouch> _touches;
   Weak<DisplayObject> _hovered;
+  struct Uncovered {
+    const Stage* stage;
+    Rect area;
+    Seconds until;
+  };
+
   /// What the last press that repeated none reached.
   Weak<DisplayObject> _firstPressed;
+  Seconds _doubleClickTime = kShortestDoubleClick;
+  std::vector<Uncovered> _uncovered;
   unsigned _textureChangesDrawn = 0;
 };
 

@@ -62,27 +62,45 @@ void Keyboard::setDialogKeys(DisplayObject& dialog, Pressable* enter, Pressable*
   _dialogs.push_back({dialog, weak(enter), weak(escape)});
 }
 
-void Keyboard::pressDialogKey(Key key) {
-  std::erase_if(_dialogs, [](const DialogKeys& keys) { return !keys.dialog; });
-  Weak<Pressable> button;
+const Keyboard::DialogKeys* Keyboard::topDialog() const {
+  const DialogKeys* top = nullptr;
   std::vector<std::size_t> orderOfTop;
   for (const DialogKeys& keys : _dialogs) {
-    if (!keys.dialog->takesTouches()) continue;
+    if (!keys.dialog || !keys.dialog->takesTouches()) continue;
     std::vector<std::size_t> order = drawingOrder(*keys.dialog);
-    if (!orderOfTop.empty() && order < orderOfTop) continue;
+    if (top && order < orderOfTop) continue;
     orderOfTop = std::move(order);
-    button = key == Key::Enter ? keys.enter : keys.escape;
+    top = &keys;
   }
+  return top;
+}
+
+void Keyboard::pressDialogKey(Key key) {
+  std::erase_if(_dialogs, [](const DialogKeys& keys) { return !keys.dialog; });
+  const DialogKeys* top = topDialog();
+  if (!top) return;
+  const Weak<Pressable> button = key == Key::Enter ? top->enter : top->escape;
   if (button) button->trigger();
 }
 
+bool Keyboard::inTopDialog(const DisplayObject& object) const {
+  const DialogKeys* top = topDialog();
+  if (!top) return true;
+  for (const DisplayObject* at = &object; at; at = at->parent()) {
+    if (at == top->dialog.get()) return true;
+  }
+  return false;
+}
+
 TextInput* Keyboard::listener() const {
-  return _focus && _focus->takesTouches() ? focus() : nullptr;
+  // What a dialog covers takes no key, even where the dialog leaves it in sight.
+  return _focus && _focus->takesTouches() && inTopDialog(*_focus) ? focus() : nullptr;
 }
 
 void Keyboard::moveFocus(int direction) {
   std::vector<TextInput*> inputs;
   collectInputsInReach(nativeStage(), inputs);
+  std::erase_if(inputs, [this](const TextInput* input) { return !inTopDialog(*input); });
   if (inputs.empty()) return;
   std::stable_sort(inputs.begin(), inputs.end(), [](const TextInput* a, const TextInput* b) {
     return a->stageBounds().y < b->stageBounds().y;

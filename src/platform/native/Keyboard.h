@@ -21,7 +21,8 @@ class Keyboard {
 
   void type(std::string_view text) const;
   /// Tab goes round the inputs that are in reach, from the top down; Shift-Tab the other way. Enter and
-  /// Escape press the buttons that the top-most dialog in reach named for them, or nothing.
+  /// Escape press the buttons that the top-most dialog in reach named for them, or nothing. While a dialog
+  /// is in reach, no key reaches an input outside the top-most one.
   void press(KeyPress key);
 
   /// Makes `dialog` one that Enter and Escape go to while it is the top-most in reach; a button left out
@@ -35,6 +36,10 @@ class Keyboard {
     Weak<Pressable> escape;
   };
 
+  /// The top-most dialog in reach, or null.
+  [[nodiscard]] const DialogKeys* topDialog() const;
+  /// Whether `object` lies in the top-most dialog in reach, or there is none.
+  [[nodiscard]] bool inTopDialog(const DisplayObject& object) const;
   [[nodiscard]] TextInput* listener() const;
   void moveFocus(int direction);
   void pressDialogKey(Key key);

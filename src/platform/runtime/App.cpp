@@ -37,9 +37,10 @@ void App::takeArrivals() {
 void App::touch(int id, TouchPhase phase, Point position, bool repeats) {
   _context.dispatch([&] {
     auto& keyboard = appState<Keyboard>();
-    // A repeated press that reaches nothing leaves the focus where it is, as if it had never been made.
-    if (phase == TouchPhase::Began) {
-      const DisplayObject* target = _screen.pressed(position, repeats);
+    // A press that is ignored, or a repeated one that reaches nothing, leaves the focus where it is, as if it
+    // had never been made.
+    if (phase == TouchPhase::Began && !_screen.ignores(position, repeats)) {
+      const DisplayObject* target = _screen.hitTest(position);
       if ((target || !repeats) && target != keyboard.focus()) keyboard.setFocus(nullptr);
     }
     _screen.touch(id, phase, position, repeats);

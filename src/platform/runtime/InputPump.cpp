@@ -3,7 +3,12 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "platform/display/Screen.h"
 #include "platform/runtime/App.h"
@@ -16,10 +21,21 @@ namespace {
 constexpr int kMouseTouchId = 0;
 constexpr SDL_FingerID kFingerIdMask = 0xFFFFFF;
 
-/// The time and distance of a double-click. SDL counts the clicks of the mouse by them too, but takes the
-/// time from the system only on Windows; elsewhere it is told this one.
-constexpr std::uint32_t kDoubleTapMilliseconds = 400;
+/// The distance of a double-click's taps.
 constexpr double kDoubleTapPixels = 32;
+
+/// The desktop's double-click time, or 0 where it says none. SDL reads its hint from the environment, where a
+/// desktop may set it; it asks the system itself only on Windows, and tells nobody.
+Seconds desktopDoubleClickTime() {
+  if (const char* hint = SDL_GetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME)) {
+    return std::chrono::milliseconds(std::max(0, std::atoi(hint)));
+  }
+#ifdef _WIN32
+  return std::chrono::milliseconds(GetDoubleClickTime());
+#else
+  return 0s;
+#endif
+}
 
 std::optional<Key> shortcutFor(SDL_Keycode code) {
   switch (code) {
@@ -78,9 +94,11 @@ void pressKey(App& app, const SDL_Keysym& pressed, bool repeats) {
 }  // namespace
 
 InputPump::InputPump(Window& window, App& app) : _window(window), _app(app) {
-#ifndef _WIN32
-  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(kDoubleTapMilliseconds).c_str());
-#endif
+  Screen& screen = _app.screen();
+  screen.setDoubleClickTime(desktopDoubleClickTime());
+  // SDL counts the clicks of the mouse by the same time.
+  _doubleTapTime = std::chrono::duration_cast<std::chrono::milliseconds>(screen.doubleClickTime());
+  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(_doubleTapTime.count()).c_str());
 }
 
 InputPump::Requests InputPump::pump() {
@@ -177,7 +195,7 @@ void InputPump::touchFinger(const SDL_Event& event, TouchPhase phase) {
   bool repeats = false;
   if (phase == TouchPhase::Began) {
     const Point moved = pixel - _fingerDownPixel;
-    repeats = finger.timestamp - _fingerDownTime < kDoubleTapMilliseconds &&
+    repeats = finger.timestamp - _fingerDownTime < _doubleTapTime.count() &&
               std::hypot(moved.x, moved.y) < kDoubleTapPixels * _window.density();
     _fingerDownTime = finger.timestamp;
     _fingerDownPixel = pixel;

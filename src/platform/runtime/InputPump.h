@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "platform/core/Geometry.h"
@@ -40,6 +41,7 @@ class InputPump {
   Point _mouse;
   bool _mouseInside = false;
   bool _mouseDown = false;
+  std::chrono::milliseconds _doubleTapTime{0};
   /// When and where the last finger came down, in milliseconds and window pixels.
   std::uint32_t _fingerDownTime = 0;
   Point _fingerDownPixel{-1e9, -1e9};

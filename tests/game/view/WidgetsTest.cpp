@@ -56,6 +56,18 @@ TEST_F(WidgetsTest, AMillionairesFlipperCountsInThousands) {
   EXPECT_EQ(flipper.getValue(), 2'000'000);
 }
 
+TEST_F(WidgetsTest, ABetOfWholeUnitsKeepsItsValueInALargerUnit) {
+  for (const auto& [coin, bet, kept] : {std::tuple{1'000'050.0, 150'000.0, 150'000.0},
+                                        {2'000'000, 2'000, 2'000},
+                                        {1'234'567, 150'500, 150'000},
+                                        {5'000'000'000, 150'000'000, 150'000'000},
+                                        {5'000'000'000, 300, 1'000'000}}) {
+    SpriteNumberFlipper& flipper = addFlipper(coin, bet);
+    EXPECT_EQ(flipper.getValue(), kept) << coin << " " << bet;
+    flipper.dispose();
+  }
+}
+
 TEST_F(WidgetsTest, AnArrowsReachLeavesItsNeighbourWhole) {
   const SpriteNumberFlipper& flipper = addFlipper(9999, 100);
   const Rect hundreds = named("up2").stageBounds();

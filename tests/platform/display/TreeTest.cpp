@@ -164,5 +164,57 @@ TEST_F(TreeTest, TheSecondPressOfADoubleClickReachesOnlyWhatTheFirstOneReached) 
   EXPECT_THAT(marks, ElementsAre("button", "panel", "panel"));
 }
 
+TEST_F(TreeTest, WhatIsOnItsWayIntoPlaceTakesNoPressAndLetsNoneThrough) {
+  const Point on{25, 25};
+  addButton(stage);
+  auto& panel = stage.add<Container>();
+  Button& button = addButton(panel);
+  button.triggered.connect(stage, note("on top"));
+
+  panel.setY(-60);
+  panel.animate(1s, Transition::EaseOutBack).y(0);
+  app.run(0.9s);  // overshooting, it covers the spot already
+  app.tap(on);
+  app.run(0.2s);
+  panel.animate(1s).x(0).delay(1s);  // waits to set out
+  app.tap(on);
+  app.run(2.1s);
+  app.tap(on);
+  EXPECT_THAT(marks, ElementsAre("button", "on top"))
+      << "only the button at rest, which is above the one below";
+
+  marks.clear();
+  button.animate(1s).y(10).swing();
+  app.run(0.5s);
+  app.tap(on);
+  EXPECT_THAT(marks, ElementsAre("button", "on top")) << "an endless sway is no way into place";
+}
+
+TEST_F(TreeTest, WhatACoverUncoversTakesNoPressForTheDoubleClickTime) {
+  Screen& screen = service<Screen>();
+  addButton(stage);
+  const Point on{25, 25};
+  const auto tapAfter = [&](Seconds wait) {
+    screen.uncover(stage, Rect{0, 0, 50, 50});
+    app.run(wait);
+    app.tap(on);
+  };
+
+  for (const auto& [desktop, ignored, taken] : {std::tuple<Seconds, Seconds, Seconds>{0s, 0.45s, 0.55s},
+                                                {0.3s, 0.45s, 0.55s},
+                                                {0.8s, 0.75s, 0.85s}}) {
+    screen.setDoubleClickTime(desktop);
+    tapAfter(ignored);
+    EXPECT_THAT(marks, ElementsAre()) << desktop.count();
+    tapAfter(taken);
+    EXPECT_THAT(marks, ElementsAre("button")) << desktop.count();
+    marks.clear();
+  }
+  screen.uncover(stage, Rect{100, 100, 100, 100});
+  screen.uncover(nativeStage(), Rect{0, 0, 200, 200});
+  app.tap(on);
+  EXPECT_THAT(marks, ElementsAre("button")) << "uncovered elsewhere, or on the other stage";
+}
+
 }  // namespace
 }  // namespace purr::test

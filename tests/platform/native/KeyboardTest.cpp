@@ -2,6 +2,7 @@
 
 #include "platform/display/Button.h"
 #include "platform/native/Keyboard.h"
+#include "platform/native/TextInput.h"
 #include "support/app/TestApp.h"
 
 namespace purr::test {
@@ -42,6 +43,31 @@ TEST_F(KeyboardTest, EnterAndEscapeGoToTheTopmostDialogInReachAndNoFurther) {
   gpuStage().setTouchable(false);
   app.press(Key::Escape);
   EXPECT_THAT(marks, ElementsAre("form enter", "store escape"));
+}
+
+TEST_F(KeyboardTest, WhatAMessageCoversTakesNoKeyEvenWhereItShows) {
+  Container& form = addDialog(nativeStage(), "form", false, true);
+  auto& field = form.add<TextInput>(150, 40, TextFormat{.size = 30});
+  auto& other = form.add<TextInput>(150, 40, TextFormat{.size = 30});
+  other.setY(100);
+  field.focus();
+  app.type("abc");
+
+  Container& message = addDialog(nativeStage(), "message", false, true);
+  message.setPosition(160, 160);  // clear of both fields
+  app.press(Key::Tab);
+  app.type("XYZ");
+  app.press(Key::Tab);
+  app.press(Key::Backspace);
+  app.type("QQ");
+  app.press(Key::Escape);
+  EXPECT_TRUE(field.hasFocus());
+  message.dispose();
+  app.type("d");
+  app.press(Key::Escape);
+  EXPECT_EQ(field.text(), "abcd");
+  EXPECT_EQ(other.text(), "");
+  EXPECT_THAT(marks, ElementsAre("message escape", "form escape"));
 }
 
 }  // namespace

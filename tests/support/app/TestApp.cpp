@@ -30,13 +30,13 @@ bool reaches(Point point, const DisplayObject& target) {
   return isWithin(hit, &target) || (dynamic_cast<const Pressable*>(hit) && isWithin(&target, hit));
 }
 
-std::optional<Point> freeSpotOf(const DisplayObject& target) {
+std::optional<Point> freeSpotOf(const DisplayObject& target, bool fPressable = false) {
   constexpr std::array kShares = {0.5, 0.3, 0.7, 0.1, 0.9};
   const Rect box = target.stageBounds();
   for (const double down : kShares) {
     for (const double across : kShares) {
       const Point spot{box.x + box.width * across, box.y + box.height * down};
-      if (reaches(spot, target)) return spot;
+      if (reaches(spot, target) && !(fPressable && service<Screen>().ignores(spot, false))) return spot;
     }
   }
   return std::nullopt;
@@ -123,6 +123,26 @@ void TestApp::doubleTap(Point point) {
   _app->touch(kTouchId, TouchPhase::Began, point, /*repeats=*/true);
   step();
   _app->touch(kTouchId, TouchPhase::Ended, point);
+}
+
+void TestApp::tap(const DisplayObject& target) {
+  // A player waits for it to come to rest, and for a press not to be taken for the end of the last one.
+  const Weak<const DisplayObject> waited(target);
+  std::optional<Point> ready;
+  std::optional<Point> seen = freeSpotOf(target);
+  std::ignore = runUntil(
+      [&] {
+        if (!waited) return true;
+        if (const auto spot = freeSpotOf(*waited)) seen = spot;
+        ready = freeSpotOf(*waited, /*fPressable=*/true);
+        return ready.has_value();
+      },
+      kPatience);
+  if (ready) return tap(*ready);
+  // What came over it or took it away meanwhile takes the press, as it would take a player's.
+  if (seen) return tap(*seen);
+  if (!waited) throw std::runtime_error("Cannot tap what has gone");
+  tap(reach(*waited));
 }
 
 bool TestApp::canTap(const DisplayObject& target) {

@@ -60,8 +60,11 @@ class TestApp : public StageSearch {
 
   /// Presses, steps a frame and releases.
   void tap(Point point);
-  /// Taps the middle of `target`, or another spot of it where that is covered. Throws when all is.
-  void tap(const DisplayObject& target) { tap(reach(target)); }
+  /// Taps the middle of `target`, or another spot of it where that is covered, once a press there would act
+  /// (up to `kPatience`): it may still be moving into place, or have just been uncovered. Throws when all of
+  /// it is covered, or it is still moving, and no touch got to it meanwhile.
+  void tap(const DisplayObject& target);
+  static constexpr Seconds kPatience = 3s;
   void tapNamed(std::string_view name) { tap(named(name)); }
   void tapText(std::string_view text) { tap(withText(text)); }
   /// Taps, and presses again as the second press of a double-click does, `kDoubleTapGap` later.
@@ -70,6 +73,8 @@ class TestApp : public StageSearch {
   static constexpr Seconds kDoubleTapGap = 0.15s;
   /// Whether a touch can get to `target`, or to the button that it is a part of.
   [[nodiscard]] static bool canTap(const DisplayObject& target);
+  /// A spot where a touch gets there now, whether or not a press would act. Throws when there is none.
+  [[nodiscard]] static Point reach(const DisplayObject& target);
 
   /// Presses, moves evenly for `duration`, and releases without slowing down.
   void drag(Point from, Point to, Seconds duration = 0.25s);
@@ -106,8 +111,6 @@ class TestApp : public StageSearch {
 
  private:
   struct Devices;
-
-  [[nodiscard]] static Point reach(const DisplayObject& target);
 
   std::shared_ptr<TempDirectory> _home;
   Callback _frame;

@@ -4,6 +4,7 @@
 #include "game/messaging/cards/cat/bonus/SpriteBonusStep.h"
 #include "game/view/SpriteCoinLabelTween.h"
 #include "game/view/SpriteNumberFlipper.h"
+#include "platform/display/Screen.h"
 
 namespace purr::test {
 
@@ -63,7 +64,11 @@ Rect CardTest::areaOf(const ScratchImage& cover) {
 }
 
 void CardTest::scratch(ScratchImage& cover) {
-  await("a cover to take touches", [&cover] { return cover.takesTouches(); });
+  // As a player would, it waits for the cover to rest, and to be uncovered long enough to take a press.
+  await("a cover to take touches", [&cover] {
+    return cover.takesTouches() && !cover.moving() &&
+           !service<Screen>().ignores(areaOf(cover).center(), false);
+  });
   if (Settings::inst().fTapScratch) {
     app().tap(areaOf(cover).center());
   } else {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Escape closes the store, the bank and the settings; Enter submits the registration and the login form.
+# Keys go to no field that a message covers.
 source "$(dirname "$0")/../lib/game.sh"
 zoom=50
 password='Tuna & 9 Lives!'
@@ -7,8 +8,7 @@ bank_button=(1040 38)
 
 # escape_from NAME X Y   Opens a dialog with the button there, and closes it with Escape.
 escape_from() {
-  click "$2" "$3"
-  await "the $1" alive_and not offers_bet
+  click_until "the $1" "$2" "$3" not offers_bet
   xdotool key Escape
   await "the $1 to close" alive_and offers_bet
 }
@@ -19,6 +19,25 @@ await_bet_selector
 escape_from store "${store_button[@]}"
 escape_from bank "${bank_button[@]}"
 escape_from settings "${settings_button[@]}"
+sleep 1  # what a dialog uncovers takes no click at once
+
+# Under the message, the password is too short by three.
+fill_registration whiskers whiskers@example.com abc
+xdotool key Return
+await_message short_password
+xdotool key Tab type XYZ
+xdotool key Tab type QQ
+xdotool key Escape
+await "the message to close" alive_and not shows_message
+xdotool key Return
+await_message short_password_again
+sleep 1
+expect "no registration" not logged '"msg":7,'
+xdotool key Escape
+await "the message to close" alive_and not shows_message
+xdotool key Escape
+await_bet_selector
+sleep 1
 
 fill_registration whiskers whiskers@example.com "$password"
 xdotool key Return

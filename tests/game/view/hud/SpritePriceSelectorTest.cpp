@@ -44,6 +44,21 @@ TEST_F(SpritePriceSelectorTest, TheBetFollowsTheBalanceAndTheDigitsStayCentred) 
   }
 }
 
+TEST_F(SpritePriceSelectorTest, AMillionairesBetStaysTheBetTheyChose) {
+  backend.setCoins(900'000);
+  enterGame();
+  for (int press = 0; press < 15; ++press) app().tapNamed("up4");
+  app().tapNamed("down2");
+  app().tapNamed("down2");
+  app().tapNamed("down2");
+  ASSERT_EQ(bet(), "150,000");
+  Coin::inst().update(1'000'500);
+  EXPECT_EQ(bet(), "150,000");
+  app().tapNamed("buy");
+  run(0.5s);
+  EXPECT_EQ(backend.lastBody(Message::BuyCard)["price"].number(), 150'000);
+}
+
 TEST_F(SpritePriceSelectorTest, TheWholeBalanceCanBeBet) {
   backend.setCoins(250);
   enterGame();
