@@ -163,10 +163,14 @@ TEST_P(EveryScreen, IsPictured) {
   make<DlgLeaderboard>();
   run(2s);
   shoot("leaderboard");
+  // A list's height at a time, until every name has been seen.
+  constexpr int kFurtherPictures = 4;
   const Rect list = get<ListLeader>().stageBounds();
-  app().drag({list.center().x, list.bottom() - 5}, {list.center().x, list.y}, 1s);
-  run(2s);
-  shoot("leaderboard-further");
+  for (int further = 1; further <= kFurtherPictures; ++further) {
+    app().drag({list.center().x, list.bottom() - 5}, {list.center().x, list.y}, 1s);
+    run(2s);
+    shoot(further == 1 ? "leaderboard-further" : fmt::format("leaderboard-further-{}", further));
+  }
   get<DlgLeaderboard>().close();
   run(1s);
 
