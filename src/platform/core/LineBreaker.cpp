@@ -3,6 +3,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -15,19 +16,34 @@ struct CloseIterator {
   void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
 };
 
-/// ICU's iterator of that kind over the text, with each of its positions turned back into characters.
+/// ICU's iterator of that kind, opened once for each thread: opening one costs far more than using it.
+UBreakIterator* iteratorOf(UBreakIteratorType type) {
+  thread_local std::unique_ptr<UBreakIterator, CloseIterator> lines;
+  thread_local std::unique_ptr<UBreakIterator, CloseIterator> characters;
+  auto& kept = type == UBRK_LINE ? lines : characters;
+  if (!kept) {
+    UErrorCode status = U_ZERO_ERROR;
+    kept.reset(ubrk_open(type, "", nullptr, 0, &status));
+    if (U_FAILURE(status)) kept.reset();
+  }
+  return kept.get();
+}
+
+/// Calls `visit` with each boundary of that kind after the text's start, in characters, and ICU's rule
+/// status there.
 template <class Visit>
 void forEachBoundary(UBreakIteratorType type, std::u32string_view text, const Visit& visit) {
   const Utf16 units = toUtf16(text);
   UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<UBreakIterator, CloseIterator> iterator(
-      ubrk_open(type, "", units.text.data(), static_cast<int32_t>(units.text.size()), &status));
-  if (U_FAILURE(status)) {
-    visit(text.size(), type == UBRK_LINE ? UBRK_LINE_SOFT : 0);
+  UBreakIterator* iterator = iteratorOf(type);
+  if (iterator != nullptr)
+    ubrk_setText(iterator, units.text.data(), static_cast<int32_t>(units.text.size()), &status);
+  if (iterator == nullptr || U_FAILURE(status)) {
+    if (!text.empty()) visit(text.size(), UBRK_LINE_SOFT);
     return;
   }
-  for (int32_t at = ubrk_following(iterator.get(), 0); at != UBRK_DONE; at = ubrk_next(iterator.get()))
-    visit(units.characterAt[at], ubrk_getRuleStatus(iterator.get()));
+  for (int32_t at = ubrk_following(iterator, 0); at != UBRK_DONE; at = ubrk_next(iterator))
+    visit(units.characterAt[at], ubrk_getRuleStatus(iterator));
 }
 
 bool isBlank(char32_t character) {
@@ -69,7 +85,6 @@ std::vector<std::size_t> LineBreaker::clusterEnds(std::u32string_view text) {
 }
 
 LineBreaker::Lines LineBreaker::fit(std::u32string_view text, double width, const Measure& measure) {
-  const std::vector<Opportunity> breaks = opportunities(text);
   const auto trimmed = [&text](std::size_t start, std::size_t end) {
     while (end > start && isBlank(text[end - 1])) --end;
     return Line{start, end};
@@ -79,6 +94,11 @@ LineBreaker::Lines LineBreaker::fit(std::u32string_view text, double width, cons
     return std::isinf(width) || measure(line.start, line.end) <= width;
   };
 
+  // Most texts are one line that fits, which needs no search for breaks.
+  if (std::none_of(text.begin(), text.end(), isLineBreak) && fits(trimmed(0, text.size())))
+    return {{{0, text.size()}}, false};
+
+  const std::vector<Opportunity> breaks = opportunities(text);
   Lines fitted;
   std::size_t start = 0;
   auto next = breaks.begin();
