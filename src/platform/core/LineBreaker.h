@@ -7,6 +7,7 @@
 namespace purr {
 
 /// Where lines of a text may end, by Unicode's rules for breaking lines, and lines that fit a width.
+/// ICU finds the places, since the rules differ by script (Thai words, ideographs, emoji sequences).
 /// Positions count characters (code points) from the text's start.
 class LineBreaker {
  public:

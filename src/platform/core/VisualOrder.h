@@ -12,7 +12,8 @@ namespace purr {
 
 /// The order in which a reader sees the characters of one paragraph, by Unicode's bidirectional algorithm:
 /// right-to-left scripts read from the right, with the numbers and Latin words among them in place.
-/// The paragraph's direction is that of its first letter with one.
+/// The paragraph's direction is that of its first letter with one. ICU does the work, as its algorithm and
+/// tables follow each version of Unicode, which a copy written here would not.
 class VisualOrder {
  public:
   /// A stretch of characters in one direction.

@@ -24,8 +24,9 @@ class BitmapFont {
   /// Null when no font was installed under that name.
   [[nodiscard]] static std::shared_ptr<const BitmapFont> find(const std::string& name);
 
-  /// Sets UTF-8 text in lines. Runs of characters that the font lacks are drawn by the system's fonts when
-  /// its description says how; otherwise each shows as "?".
+  /// Sets UTF-8 text in lines, each in the order in which it reads, right-to-left scripts from the right.
+  /// Runs of characters that the font lacks are drawn by the system's fonts when its description says how;
+  /// otherwise each shows as "?".
   [[nodiscard]] std::unique_ptr<TextBlock> set(std::string_view text, const TextFormat& format,
                                                double wrapWidth) const;
 
