@@ -23,9 +23,7 @@ const std::vector<std::string> kNames = {"Котофей Иванович", "Α�
 std::vector<std::string> charactersOf(std::string_view text) {
   std::vector<std::string> characters;
   for (const char byte : text) {
-    constexpr unsigned kContinuation = 0x80;
-    constexpr unsigned kTopBits = 0xC0;
-    if ((static_cast<unsigned char>(byte) & kTopBits) != kContinuation) characters.emplace_back();
+    if (startsACharacter(byte)) characters.emplace_back();
     characters.back() += byte;
   }
   return characters;
