@@ -27,6 +27,15 @@ using namespace game;
 using server::Cat;
 namespace fs = std::filesystem;
 
+/// Names that read right to left, mix directions, or join emoji, on the plate and in the leaderboard.
+const std::vector<std::pair<std::string, std::string>> kNamesFromEverywhere = {
+    {"דוד 7 כהן", "name-hebrew-digit"}, {"محمد 2024 علي", "name-arabic-year"},
+    {"علي sam", "name-arabic-latin"},   {"عبد الرحمن بن محمد الأحمد الكبير", "name-arabic-long"},
+    {"می\u200cخواهم", "name-persian"},  {"अंकित शर्मा", "name-hindi"},
+    {"🐱 🐶 🦊", "name-emoji"},   {"👩\u200d👩\u200d👧 👍🏽", "name-emoji-joined"},
+    {"🇯🇵 🇧🇷 tom", "name-flags"},
+};
+
 using Size = std::pair<int, int>;
 
 /// Plays through every screen at one window size, and keeps a picture of each in $PURRVANA_SCREENS/WxH.
@@ -146,17 +155,22 @@ TEST_P(EveryScreen, IsPictured) {
   awaitGone<SpriteBigWin>();
 
   // Nothing in the game opens the leaderboard, but its rows show names from everywhere.
-  const std::vector<std::string> names = {
-      "котофей иванович", "αλέξανδρος", "李小龍", "محمد علي", "tom 🐱", "bartholomew whiskerton-fluffpaws",
-      "nguyễn thị ánh"};
-  for (std::size_t i = 0; i < names.size(); ++i) backend.setScore(names[i], 90'000 - 10'000 * i);
+  std::vector<std::string> names = {"котофей иванович", "αλέξανδρος", "李小龍",
+                                    "محمد علي",         "tom 🐱",      "bartholomew whiskerton-fluffpaws",
+                                    "nguyễn thị ánh"};
+  for (const auto& [name, picture] : kNamesFromEverywhere) names.push_back(name);
+  for (std::size_t i = 0; i < names.size(); ++i) backend.setScore(names[i], 190'000 - 10'000 * i);
   make<DlgLeaderboard>();
   run(2s);
   shoot("leaderboard");
+  // A list's height at a time, until every name has been seen.
+  constexpr int kFurtherPictures = 4;
   const Rect list = get<ListLeader>().stageBounds();
-  app().drag({list.center().x, list.bottom() - 5}, {list.center().x, list.y}, 1s);
-  run(2s);
-  shoot("leaderboard-further");
+  for (int further = 1; further <= kFurtherPictures; ++further) {
+    app().drag({list.center().x, list.bottom() - 5}, {list.center().x, list.y}, 1s);
+    run(2s);
+    shoot(further == 1 ? "leaderboard-further" : fmt::format("leaderboard-further-{}", further));
+  }
   get<DlgLeaderboard>().close();
   run(1s);
 
@@ -172,6 +186,10 @@ TEST_P(EveryScreen, IsPictured) {
   shootNamePlate("bartholomew whiskerton-fluffpaws", "name-32-characters");
   logOut();
   shootNamePlate("whiskertonfluffpawsbartholomew12", "name-32-characters-one-word");
+  for (const auto& [name, picture] : kNamesFromEverywhere) {
+    logOut();
+    shootNamePlate(name, picture);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,

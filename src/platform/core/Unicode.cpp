@@ -56,4 +56,31 @@ std::string encodeUtf8(std::u32string_view characters) {
   return text;
 }
 
+Utf16 toUtf16(std::u32string_view characters) {
+  constexpr char32_t kFirstBeyondOneUnit = 0x10000;
+  constexpr char32_t kHighSurrogate = 0xD800;
+  constexpr char32_t kLowSurrogate = 0xDC00;
+  constexpr unsigned kSurrogateBits = 10;
+  constexpr char32_t kLowBits = 0x3FF;
+  Utf16 units;
+  units.text.reserve(characters.size());
+  units.unitAt.reserve(characters.size() + 1);
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const char32_t character = characters[i];
+    units.unitAt.push_back(units.text.size());
+    if (character < kFirstBeyondOneUnit) {
+      units.text.push_back(static_cast<char16_t>(character));
+      units.characterAt.push_back(i);
+      continue;
+    }
+    const char32_t beyond = character - kFirstBeyondOneUnit;
+    units.text.push_back(static_cast<char16_t>(kHighSurrogate + (beyond >> kSurrogateBits)));
+    units.text.push_back(static_cast<char16_t>(kLowSurrogate + (beyond & kLowBits)));
+    units.characterAt.insert(units.characterAt.end(), 2, i);
+  }
+  units.unitAt.push_back(units.text.size());
+  units.characterAt.push_back(characters.size());
+  return units;
+}
+
 }  // namespace purr

@@ -24,40 +24,43 @@ class BitmapFont {
   /// Null when no font was installed under that name.
   [[nodiscard]] static std::shared_ptr<const BitmapFont> find(const std::string& name);
 
-  /// Sets UTF-8 text in lines. Runs of characters that the font lacks are drawn by the system's fonts when
-  /// its description says how; otherwise each shows as "?".
+  /// Sets UTF-8 text in lines, each in the order in which it reads, right-to-left scripts from the right.
+  /// Runs of characters that the font lacks are drawn by the system's fonts when its description says how;
+  /// otherwise each shows as "?".
   [[nodiscard]] std::unique_ptr<TextBlock> set(std::string_view text, const TextFormat& format,
                                                double wrapWidth) const;
 
  private:
   struct Glyph {
     Texture texture;
+    /// What keeps its own colours rather than the text's, over the texture.
+    Texture colors;
     Point offset;
     double advance = 0;
   };
 
-  struct Lines {
-    std::vector<std::u32string_view> lines;
-    bool splitsAWord = false;
-  };
+  /// One paragraph being set: its characters, their directions, and where a run that the sheet lacks ends.
+  struct Paragraph;
 
   [[nodiscard]] const Glyph& glyph(char32_t character) const;
-  /// The text with each run that the sheet lacks replaced by one stand-in character, drawn as a whole.
-  [[nodiscard]] std::u32string withFallbackRuns(std::u32string_view text) const;
-  [[nodiscard]] char32_t standInFor(std::u32string_view run) const;
-  /// How far the pen moves from the character at `index` to the next.
+  [[nodiscard]] Paragraph paragraphOf(std::u32string_view text) const;
+  /// The glyphs of the characters [from, to) in the order of the text, each run that the sheet lacks
+  /// replaced by one stand-in character drawn as a whole.
+  [[nodiscard]] std::u32string glyphsOf(const Paragraph& paragraph, std::size_t from, std::size_t to) const;
+  /// The glyphs of the characters [from, to) set as one line, from the left to the right.
+  [[nodiscard]] std::u32string lineOf(const Paragraph& paragraph, std::size_t from, std::size_t to) const;
+  [[nodiscard]] char32_t standInFor(std::u32string_view run, bool rightToLeft) const;
+  /// How far the pen moves from the glyph at `index` to the next.
   [[nodiscard]] double advance(std::u32string_view line, std::size_t index) const;
   [[nodiscard]] double widthOf(std::u32string_view line) const;
-  /// How many characters of the first line fit; one always does.
-  [[nodiscard]] std::size_t fittingLength(std::u32string_view text, double width) const;
-  [[nodiscard]] Lines breakLines(std::u32string_view text, double width) const;
 
   std::unordered_map<char32_t, Glyph> _glyphs;
   std::map<std::pair<char32_t, char32_t>, double> _kerning;
   double _size = 0;
   double _lineHeight = 0;
   std::optional<FallbackGlyphs> _fallback;
-  /// Runs drawn so far, each under a stand-in from a private-use plane that no run of the text keeps.
+  /// Runs drawn so far, by their direction and characters, each under a stand-in from a private-use plane
+  /// that no run of the text keeps.
   mutable std::map<std::u32string, char32_t, std::less<>> _standIns;
   mutable std::unordered_map<char32_t, Glyph> _runs;
 };

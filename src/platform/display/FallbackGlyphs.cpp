@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/core/Handle.h"
@@ -21,14 +22,18 @@ namespace {
 constexpr int kMargin = 2;
 constexpr double kFull = 255;
 
-Handle<PangoLayout, g_object_unref> newLayout(const std::string& families, int weight, double em) {
+Handle<PangoLayout, g_object_unref> newLayout(const std::string& families, int weight, double em,
+                                              bool rightToLeft) {
   const Handle<PangoContext, g_object_unref> context(
       pango_font_map_create_context(pango_cairo_font_map_get_default()));
+  // The run's direction comes from the line it stands in, which the bitmap font has ordered.
+  pango_context_set_base_dir(context.get(), rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
   const Handle<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
   cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
   pango_cairo_context_set_font_options(context.get(), options.get());
   Handle<PangoLayout, g_object_unref> layout(pango_layout_new(context.get()));
+  pango_layout_set_auto_dir(layout.get(), FALSE);
 
   const Handle<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family(font.get(), families.c_str());
@@ -72,6 +77,12 @@ double heightsOf(PangoFont* font) {
     return 0;
   }
   return static_cast<double>(capitals + small) / up;
+}
+
+/// A face whose glyphs bring their own colours, which the text's colour must leave as they are.
+bool drawsInColour(PangoFont* font) {
+  hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(font));
+  return hb_ot_color_has_png(face) || hb_ot_color_has_layers(face) || hb_ot_color_has_svg(face);
 }
 
 int weightOf(PangoFont* font) {
@@ -134,8 +145,8 @@ FallbackGlyphs::FallbackGlyphs(const pugi::xml_node& description, double base)
   if (!(_em > 0 && _outline >= 0)) throw std::runtime_error("a font's fallback has no size");
 }
 
-FallbackGlyphs::Piece FallbackGlyphs::draw(std::u32string_view run) const {
-  const auto layout = newLayout(_families, _weight, _em);
+FallbackGlyphs::Piece FallbackGlyphs::draw(std::u32string_view run, bool rightToLeft) const {
+  const auto layout = newLayout(_families, _weight, _em, rightToLeft);
   const std::string text = encodeUtf8(run);
   pango_layout_set_text(layout.get(), text.c_str(), -1);
   if (pango_layout_get_unknown_glyphs_count(layout.get()) > 0)
@@ -155,11 +166,18 @@ FallbackGlyphs::Piece FallbackGlyphs::draw(std::u32string_view run) const {
                  std::floor(pango_units_to_double(ink.y) - reach), 0, 0};
   const int width = toInt(std::ceil(pango_units_to_double(ink.x + ink.width) + reach) - box.x);
   const int height = toInt(std::ceil(pango_units_to_double(ink.y + ink.height) + reach) - box.y);
-  if (ink.width <= 0 || ink.height <= 0) return {{}, {}, pango_units_to_double(logical.width)};
+  if (ink.width <= 0 || ink.height <= 0) return {{}, {}, {}, pango_units_to_double(logical.width)};
 
+  bool anyColors = false;
+  forEachRun(layout.get(), [&](const PangoLayoutRun& piece, Point) {
+    anyColors = anyColors || drawsInColour(piece.item->analysis.font);
+  });
   const Canvas canvas(width, height);
+  const std::optional<Canvas> colors =
+      anyColors ? std::optional<Canvas>(std::in_place, width, height) : std::nullopt;
   cairo_t* cairo = canvas.cairo();
   cairo_translate(cairo, -box.x, -box.y);
+  if (colors) cairo_translate(colors->cairo(), -box.x, -box.y);
   cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
   // The outline first, then a lighter face's thickening in the fill's colour; the fill hides their inner
   // halves.
@@ -176,12 +194,16 @@ FallbackGlyphs::Piece FallbackGlyphs::draw(std::u32string_view run) const {
   };
   strokeRuns(_outlineColor, _outline);
   strokeRuns(kWhite, 0);
-  // Showing rather than filling the path keeps the colours of a colour font's glyphs, such as emoji.
+  // Showing rather than filling the glyphs keeps a colour font's colours, on a texture that is not tinted.
   cairo_set_source_rgb(cairo, 1, 1, 1);
-  cairo_move_to(cairo, 0, 0);
-  pango_cairo_show_layout(cairo, layout.get());
+  forEachRun(layout.get(), [&](const PangoLayoutRun& piece, Point origin) {
+    cairo_t* target = colors && drawsInColour(piece.item->analysis.font) ? colors->cairo() : cairo;
+    cairo_move_to(target, origin.x, origin.y);
+    pango_cairo_show_glyph_string(target, piece.item->analysis.font, piece.glyphs);
+  });
 
   return {Texture::fromBitmap(canvas.bitmap(), /*mipmaps=*/true),
+          colors ? Texture::fromBitmap(colors->bitmap(), /*mipmaps=*/true) : Texture{},
           {box.x, box.y - baseline + _base},
           pango_units_to_double(logical.width)};
 }

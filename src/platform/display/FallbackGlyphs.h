@@ -16,7 +16,11 @@ class FallbackGlyphs {
  public:
   /// A run of text drawn as one wide glyph, placed from the pen at the top of the line.
   struct Piece {
+    /// White in its outline, to be tinted with the text.
     Texture texture;
+    /// The glyphs that come in colours of their own, such as emoji, in the same place; none when there are
+    /// none.
+    Texture colors;
     Point offset;
     double advance = 0;
   };
@@ -25,7 +29,8 @@ class FallbackGlyphs {
   /// top.
   FallbackGlyphs(const pugi::xml_node& description, double base);
 
-  [[nodiscard]] Piece draw(std::u32string_view run) const;
+  /// `run` is in one direction, as a reader sees it.
+  [[nodiscard]] Piece draw(std::u32string_view run, bool rightToLeft) const;
 
  private:
   std::string _families;

@@ -12,6 +12,7 @@ namespace {
 
 /// Room round the text for glyphs that overhang it, in pixels.
 constexpr int kMargin = 4;
+constexpr double kFull = 255;
 
 int toPango(double length) {
   return toInt(length * PANGO_SCALE);
@@ -47,31 +48,36 @@ SystemText::SystemText(std::string_view text, const TextFormat& format, double w
       g_utf8_make_valid(text.empty() ? "" : text.data(), static_cast<gssize>(text.size())));
   pango_layout_set_text(_layout.get(), valid.get(), -1);
 
+  PangoRectangle ink;
   PangoRectangle extent;
-  pango_layout_get_extents(_layout.get(), nullptr, &extent);
+  pango_layout_get_extents(_layout.get(), &ink, &extent);
   _extent = {pango_units_to_double(extent.x), pango_units_to_double(extent.y),
              pango_units_to_double(extent.width), pango_units_to_double(extent.height)};
+  _ink = {pango_units_to_double(ink.x) - _extent.x, pango_units_to_double(ink.y) - _extent.y,
+          pango_units_to_double(ink.width), pango_units_to_double(ink.height)};
 }
 
 void SystemText::paint(Painter& painter, const Brush& brush, Color color) {
   const double scale = PixelGrid::of(brush, _extent).scale;
   if (_extent.empty() || !(scale > 0)) return;
 
-  if (scale != _textureScale) {
+  // Drawn in its colour rather than tinted white, so that colour glyphs keep theirs.
+  if (scale != _textureScale || color != _textureColor) {
     const Canvas canvas(toInt(_extent.width * scale) + 2 * kMargin,
                         toInt(_extent.height * scale) + 2 * kMargin);
     cairo_translate(canvas.cairo(), kMargin, kMargin);
     cairo_scale(canvas.cairo(), scale, scale);
     cairo_translate(canvas.cairo(), -_extent.x, -_extent.y);
-    cairo_set_source_rgb(canvas.cairo(), 1, 1, 1);
+    cairo_set_source_rgb(canvas.cairo(), redOf(color) / kFull, greenOf(color) / kFull, blueOf(color) / kFull);
     pango_cairo_show_layout(canvas.cairo(), _layout.get());
     _texture = Texture::fromBitmap(canvas.bitmap());
     _textureScale = scale;
+    _textureColor = color;
   }
 
   const double margin = kMargin / scale;
   painter.draw(PixelGrid::snapped(brush), _texture,
-               {-margin, -margin, _texture.width() / scale, _texture.height() / scale}, color);
+               {-margin, -margin, _texture.width() / scale, _texture.height() / scale});
 }
 
 double SystemText::caretX(std::size_t byte) const {

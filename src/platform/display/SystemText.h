@@ -17,6 +17,7 @@ class SystemText final : public TextBlock {
   SystemText(std::string_view text, const TextFormat& format, double wrapWidth = kNoWrap);
 
   [[nodiscard]] Point size() const override { return {_extent.width, _extent.height}; }
+  [[nodiscard]] Rect ink() const override { return _ink; }
   void paint(Painter& painter, const Brush& brush, Color color) override;
 
   /// Of a single line: where a caret before that byte stands, and the byte nearest to a position.
@@ -26,8 +27,10 @@ class SystemText final : public TextBlock {
  private:
   std::unique_ptr<PangoLayout, void (*)(void*)> _layout;
   Rect _extent;
+  Rect _ink;
   Texture _texture;
   double _textureScale = 0;
+  Color _textureColor = kWhite;
 };
 
 }  // namespace purr

@@ -46,6 +46,12 @@ Rect TextField::textBounds() const {
           _format.verticalAlign == VerticalAlign::Center ? (box.height - size.y) / 2 : 0, size.x, size.y};
 }
 
+Rect TextField::inkBounds() const {
+  const Rect ink = block().ink();
+  const Point corner = textBounds().topLeft();
+  return {ink.x + corner.x, ink.y + corner.y, ink.width, ink.height};
+}
+
 void TextField::paint(Painter& painter, const Brush& brush) {
   Brush placed = brush;
   placed.transform = brush.transform * Matrix::scaling(1, textBounds().topLeft());

@@ -30,6 +30,9 @@ class TextField : public DisplayObject {
   /// Where the text itself lies, in the field's own units.
   [[nodiscard]] Rect textBounds() const;
   [[nodiscard]] Rect localBounds() const override;
+  /// Where its glyphs draw, marks and outlines included, in the field's own units; they may reach beyond
+  /// its bounds.
+  [[nodiscard]] Rect inkBounds() const;
 
  protected:
   void paint(Painter& painter, const Brush& brush) override;

@@ -1,6 +1,7 @@
 #include "platform/native/TextInput.h"
 
 #include "platform/core/Context.h"
+#include "platform/core/Unicode.h"
 #include "platform/native/Keyboard.h"
 #include "platform/render/Painter.h"
 #include "platform/runtime/Desktop.h"
@@ -163,7 +164,6 @@ double TextInput::xOf(int position) const {
 int TextInput::positionAt(double x) const {
   const std::string_view before =
       std::string_view(_lineText).substr(0, _line->byteAt(x - kPadding + _scroll));
-  const auto startsACharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
   return static_cast<int>(std::count_if(before.begin(), before.end(), startsACharacter));
 }
 

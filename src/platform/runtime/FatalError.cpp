@@ -2,23 +2,23 @@
 
 #include <SDL.h>
 
+#include "platform/core/LineBreaker.h"
+#include "platform/core/Unicode.h"
+
 namespace purr {
 namespace {
 
-/// The message box breaks lines only where it is told to.
+/// The message box breaks lines only where it is told to, this many characters apart at most.
 constexpr std::size_t kLineLength = 72;
 
 std::string wrap(const std::string& text) {
+  const std::u32string characters = decodeUtf8(text);
+  const auto lines = LineBreaker::fit(characters, kLineLength,
+                                      [](std::size_t from, std::size_t to) { return double(to - from); });
   std::string wrapped;
-  std::size_t lineStart = 0;
-  std::size_t lastSpace = std::string::npos;
-  for (const char letter : text) {
-    if (letter == ' ') lastSpace = wrapped.size();
-    wrapped += letter;
-    if (wrapped.size() - lineStart > kLineLength && lastSpace != std::string::npos && lastSpace > lineStart) {
-      wrapped[lastSpace] = '\n';
-      lineStart = lastSpace + 1;
-    }
+  for (const LineBreaker::Line& line : lines.lines) {
+    if (!wrapped.empty()) wrapped += '\n';
+    wrapped += encodeUtf8(std::u32string_view(characters).substr(line.start, line.end - line.start));
   }
   return wrapped;
 }

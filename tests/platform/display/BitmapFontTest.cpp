@@ -23,9 +23,7 @@ const std::vector<std::string> kNames = {"Котофей Иванович", "Α�
 std::vector<std::string> charactersOf(std::string_view text) {
   std::vector<std::string> characters;
   for (const char byte : text) {
-    constexpr unsigned kContinuation = 0x80;
-    constexpr unsigned kTopBits = 0xC0;
-    if ((static_cast<unsigned char>(byte) & kTopBits) != kContinuation) characters.emplace_back();
+    if (startsACharacter(byte)) characters.emplace_back();
     characters.back() += byte;
   }
   return characters;
@@ -135,6 +133,65 @@ TEST_P(BitmapFontTest, ANameKeepsItsRunsWhenTheFontForgetsTheRunsOfEarlierTexts)
     (void)font.set(encodeUtf8({&other, 1}), TextFormat{.font = "huggable", .size = 48}, 1000);
   field.setText("");
   EXPECT_TRUE(samePixels(picture(name), fresh)) << "a run of the name is drawn as \"?\"";
+}
+
+/// The first column from the left after which the picture shows nothing but black.
+int inkedColumns(const Bitmap& picture) {
+  int columns = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = columns; x < picture.width(); ++x) {
+      const unsigned char* pixel = picture.rgba() + 4 * (std::size_t(y) * picture.width() + x);
+      if (pixel[0] != 0 || pixel[1] != 0 || pixel[2] != 0) columns = x + 1;
+    }
+  }
+  return columns;
+}
+
+bool sameColumns(const Bitmap& a, const Bitmap& b, int columns) {
+  for (int y = 0; y < a.height(); ++y) {
+    const std::size_t row = 4 * std::size_t(y) * a.width();
+    if (std::memcmp(a.rgba() + row, b.rgba() + row, std::size_t{4} * columns) != 0) return false;
+  }
+  return true;
+}
+
+TEST_P(BitmapFontTest, ALineOfMixedDirectionsReadsAsWritten) {
+  // Each line, and what a reader finds at its left end: a right-to-left line starts at the right.
+  const std::vector<std::pair<std::string, std::string>> cases = {{"דוד 7 כהן", "כהן"},
+                                                                  {"محمد 2024 علي", "علي"},
+                                                                  {"علي sam", "sam"},
+                                                                  {"דוד (7)", "(7)"},
+                                                                  {"sam علي", "sam"}};
+  for (const auto& [line, left] : cases) {
+    const Bitmap alone = picture(left);
+    EXPECT_TRUE(sameColumns(picture(line), alone, inkedColumns(alone))) << line;
+  }
+}
+
+TEST_P(BitmapFontTest, AColourGlyphKeepsItsColoursInTintedText) {
+  TextFormat tinted = field.format();
+  tinted.color = 0x00FF00;
+  field.setFormat(tinted);
+  const Bitmap shown = picture("m🐱");
+  int red = 0;
+  int green = 0;
+  for (int i = 0; i < shown.width() * shown.height(); ++i) {
+    constexpr unsigned char kBright = 150;
+    const unsigned char* pixel = shown.rgba() + 4 * std::size_t(i);
+    if (pixel[0] > kBright) ++red;
+    if (pixel[0] == 0 && pixel[1] == 0xFF && pixel[2] == 0) ++green;
+  }
+  const int some = shown.width() * shown.height() / 100;
+  EXPECT_GT(red, some) << "the cat is tinted green";
+  EXPECT_GT(green, some) << "the m is not green";
+}
+
+TEST_P(BitmapFontTest, ABlankBetweenEmojiIsAsWideAsABlankBetweenLetters) {
+  const auto width = [this](const std::string& text) {
+    field.setText(text);
+    return field.width();
+  };
+  EXPECT_NEAR(width("🐱 🐶") - width("🐱🐶"), width("m m") - width("mm"), 1) << "a blank as wide as an emoji";
 }
 
 INSTANTIATE_TEST_SUITE_P(EachScale, BitmapFontTest, testing::Values("assets1", "assets2", "assets4"));

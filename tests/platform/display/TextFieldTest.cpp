@@ -64,6 +64,18 @@ TEST_F(TextFieldTest, ASystemFontWrapsAndDraws) {
   EXPECT_EQ(app.colorAt({12, 25}), 0xFF0000U);
 }
 
+TEST_F(TextFieldTest, ASystemFontLeavesColourGlyphsTheirColours) {
+  // As the forms' fields draw: near-black.
+  add("🐱", {200, 200}, {"Noto Sans", 80, 0x202020});
+  const Bitmap shown = app.capture();
+  int bright = 0;
+  for (int i = 0; i < shown.width() * shown.height(); ++i) {
+    constexpr unsigned char kBright = 150;
+    if (shown.rgba()[4 * std::size_t(i)] > kBright) ++bright;
+  }
+  EXPECT_GT(bright, 200) << "the cat is drawn near-black";
+}
+
 TEST_F(TextFieldTest, ABrokenFontIsRefused) {
   EXPECT_THROW(BitmapFont(page, kSquares.substr(0, 90)), std::runtime_error);
   EXPECT_THROW(BitmapFont(page.region({0, 0, 5, 5}), kSquares), std::runtime_error);

@@ -15,6 +15,8 @@
 #include "game/view/dlgFlash/DlgFlashRegister.h"
 #include "game/view/hud/SpriteCoinDisplay.h"
 #include "platform/assets/AssetManager.h"
+#include "platform/core/LineBreaker.h"
+#include "platform/core/Unicode.h"
 #include "platform/display/TextField.h"
 
 namespace purr::game {
@@ -43,22 +45,36 @@ constexpr double kNameLeastScale = 0.5;
 
 constexpr int kCardsBeforeBankPrompt = 5;
 
-/// Where a name may break, as the end of its first line and the start of its second: at a blank, which
-/// goes, or after a hyphen, an underscore or a dot; a name with none of them, between any two characters.
-std::vector<std::pair<std::size_t, std::size_t>> breaksOf(const std::string& name) {
-  std::vector<std::pair<std::size_t, std::size_t>> breaks;
-  for (std::size_t at = 1; at + 1 < name.size(); ++at) {
-    if (name[at] == ' ') {
-      breaks.emplace_back(at, at + 1);
-    } else if (name[at] == '-' || name[at] == '_' || name[at] == '.') {
-      breaks.emplace_back(at + 1, at + 1);
-    }
+/// The dark well inside the name's background, as shares of it, where the name's ink stays.
+constexpr double kNameWellTop = 0.15;
+constexpr double kNameWellHeight = 0.7;
+
+/// Where a name may end its first line: where a line may break, or after an underscore or a dot; a name
+/// with none of them, between any two of its characters.
+std::vector<std::size_t> breaksOf(std::u32string_view name) {
+  std::vector<std::size_t> breaks;
+  for (const auto& opportunity : LineBreaker::opportunities(name, U"_.")) {
+    if (opportunity.at < name.size()) breaks.push_back(opportunity.at);
   }
   if (!breaks.empty()) return breaks;
-  for (std::size_t at = 1; at < name.size(); ++at) {
-    if ((static_cast<unsigned char>(name[at]) & 0xC0) != 0x80) breaks.emplace_back(at, at);
-  }
+  breaks = LineBreaker::clusterEnds(name);
+  if (!breaks.empty()) breaks.pop_back();
   return breaks;
+}
+
+/// The scale at which the name's ink, marks included, fills as much of `room` as it may, at most 1.
+double inkFitting(const TextField& name, Point room) {
+  const Rect ink = name.inkBounds();
+  if (ink.empty()) return 1;
+  return std::min({1.0, room.x / ink.width, room.y / ink.height});
+}
+
+/// Centres the name's ink in `area`, which is in its parent's units.
+void centerInk(TextField& name, const Rect& area) {
+  const Rect ink = name.inkBounds();
+  const Point middle = ink.empty() ? Point{} : Point{ink.x + ink.width / 2, ink.y + ink.height / 2};
+  name.setPosition(area.x + area.width / 2 - middle.x * name.scaleX(),
+                   area.y + area.height / 2 - middle.y * name.scaleY());
 }
 
 }  // namespace
@@ -137,41 +153,44 @@ void SpriteTopbar::buildNameDisplay() {
 
   auto& name =
       plate.addChild(DisplayH::makeTextFieldSmall(Usr::inst().username.value_or(""), px(kNameFontSize)));
-  const double room = background.width() * kNameMaxShare;
-  DisplayH::scaleToSize(name, room);
-  if (name.scaleX() < kNameLeastScale) breakName(name, room, background.height() * kNameMaxShare);
-  DisplayH::centerIn(name, background.bounds());
+  const Rect plateArea = background.bounds();
+  const Rect well{plateArea.x + plateArea.width * (1 - kNameMaxShare) / 2,
+                  plateArea.y + plateArea.height * kNameWellTop, plateArea.width * kNameMaxShare,
+                  plateArea.height * kNameWellHeight};
+  name.setScale(inkFitting(name, {well.width, well.height}));
+  if (name.scaleX() < kNameLeastScale) breakName(name, {well.width, well.height});
+  centerInk(name, well);
   place(plate, kNameLeft);
 }
 
-void SpriteTopbar::breakName(TextField& name, double width, double height) {
+void SpriteTopbar::breakName(TextField& name, Point room) {
   const double oneLine = name.scaleX();
   const std::string whole = name.text();
+  const std::u32string characters = decodeUtf8(whole);
   const TextFormat oneLineFormat = name.format();
-  name.setScale(1);
-  // Of the breaks, the one whose longer line is the shortest.
+  TextFormat twoLines = oneLineFormat;
+  twoLines.align = Align::Center;
+  name.setFormat(twoLines);
+  // Of the breaks, the one that lets the name stand largest.
   std::string best;
-  double bestWidth = name.width();
-  for (const auto& [end, next] : breaksOf(whole)) {
-    name.setText(whole.substr(0, end));
-    const double first = name.width();
-    name.setText(whole.substr(next));
-    if (const double widest = std::max(first, name.width()); widest < bestWidth) {
-      best = whole.substr(0, end) + "\n" + whole.substr(next);
-      bestWidth = widest;
+  double bestScale = oneLine;
+  for (const std::size_t end : breaksOf(characters)) {
+    const std::u32string_view first = std::u32string_view(characters).substr(0, end);
+    const std::string split = encodeUtf8(first.substr(0, first.find_last_not_of(U' ') + 1)) + "\n" +
+                              encodeUtf8(std::u32string_view(characters).substr(end));
+    name.setText(split);
+    if (const double scale = inkFitting(name, room); scale > bestScale) {
+      best = split;
+      bestScale = scale;
     }
   }
-  if (!best.empty()) {
-    TextFormat format = oneLineFormat;
-    format.align = Align::Center;
-    name.setFormat(format);
+  if (best.empty()) {
+    name.setFormat(oneLineFormat);
+    name.setText(whole);
+  } else {
     name.setText(best);
-    DisplayH::scaleToSize(name, width, height);
-    if (name.scaleX() > oneLine) return;
   }
-  name.setFormat(oneLineFormat);
-  name.setText(whole);
-  name.setScale(oneLine);
+  name.setScale(bestScale);
 }
 
 void SpriteTopbar::buildButtonSettings() {

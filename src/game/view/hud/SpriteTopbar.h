@@ -32,9 +32,8 @@ class SpriteTopbar final : public Container {
   void buildButtonRegister();
   void onRegister();
   void buildNameDisplay();
-  /// Breaks a long name at a blank into two lines that fit `width` by `height`, where they stand larger than
-  /// one line.
-  static void breakName(TextField& name, double width, double height);
+  /// Breaks a long name into two lines whose ink fits `room`, where they stand larger than one line.
+  static void breakName(TextField& name, Point room);
   void buildButtonSettings();
   void buildButtonBank();
   void promptFirstBankCollect();

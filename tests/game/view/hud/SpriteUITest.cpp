@@ -49,15 +49,33 @@ TEST_F(SpriteUITest, RegisteringTurnsTheButtonIntoANamePlate) {
   EXPECT_TRUE(shows("mittens", &named("namePlate")));
 }
 
+/// The dark well inside the frame of the name's background, whose art is 250 by 72 with the well's inner
+/// edge 10.5 in from each side.
+Rect wellOf(const Rect& background) {
+  constexpr double kArtWidth = 250;
+  constexpr double kArtHeight = 72;
+  constexpr double kFrame = 10.5;
+  const double across = background.width * kFrame / kArtWidth;
+  const double down = background.height * kFrame / kArtHeight;
+  return {background.x + across, background.y + down, background.width - 2 * across,
+          background.height - 2 * down};
+}
+
 TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
   struct Case {
     std::string name;
     int lines;
   };
+  // With marks below and above the letters, a final nun that reaches below the line, and a long
+  // right-to-left name.
   const std::vector<Case> cases = {{"mittens", 1},
                                    {"котофей иванович", 1},
                                    {"bartholomew whiskerton-fluffpaws", 2},
-                                   {"whiskertonfluffpawsbartholomew12", 2}};
+                                   {"whiskertonfluffpawsbartholomew12", 2},
+                                   {"عبد الرحمن بن محمد الأحمد الكبير", 2},
+                                   {"אהרן בן נחשון", 1},
+                                   {"प्रियंका शर्मा", 1}};
+  constexpr double kLeastShareOfALine = 0.4;
   for (const Case& each : cases) backend.addUser(each.name, "secret1");
   const std::vector<std::pair<int, int>> sizes = {
       {640, 400}, {720, 1280}, {799, 500}, {1024, 768}, {2520, 1080}};
@@ -87,11 +105,15 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
       const Rect background = findAll<Image>(&plate).at(1)->stageBounds();
       const std::string where = fmt::format("{}x{} {}", wide, high, each.name);
       EXPECT_TRUE(shown.liesWithin(background)) << where;
+      const Rect ink = field.inkBounds();
+      const Rect inkShown = Rect::spanning(field.localToGlobal(ink.topLeft()),
+                                           field.localToGlobal({ink.right(), ink.bottom()}));
+      EXPECT_TRUE(inkShown.liesWithin(wellOf(background))) << where << " ink";
       EXPECT_EQ(std::ranges::count(field.text(), '\n') + 1, each.lines) << where;
-      // No line stands at less than half the height of a short name's.
+      // A short name's ink fills the well's height, which two lines share, with the gap between them.
       const double line = shown.height / each.lines;
       if (fullLine == 0) fullLine = line;
-      EXPECT_GE(line, fullLine / 2) << where;
+      EXPECT_GE(line, fullLine * kLeastShareOfALine) << where;
     }
   }
 }

@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "platform/core/LineBreaker.h"
+#include "platform/core/Unicode.h"
+#include "platform/core/VisualOrder.h"
+
+namespace purr::test {
+namespace {
+
+/// The text as a reader sees it from the left, each run in brackets: "<" for one that reads right to left.
+std::string seen(const std::string& text) {
+  const std::u32string characters = decodeUtf8(text);
+  const VisualOrder order(characters);
+  std::string shown;
+  for (const VisualOrder::Run& run : order.runs(0, characters.size())) {
+    shown += run.rightToLeft ? "<" : "[";
+    shown += encodeUtf8(std::u32string_view(characters).substr(run.start, run.length));
+    shown += run.rightToLeft ? ">" : "]";
+  }
+  return shown;
+}
+
+TEST(VisualOrder, RunsOfAMixedLineReadFromTheRightOrTheLeftAsTheirScripts) {
+  // Each run in the order of the text: a right-to-left one shows reversed.
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"tom 🐱", "[tom 🐱]"},       {"דוד 7 כהן", "< כהן>[7]<דוד >"}, {"محمد 2024 علي", "< علي>[2024]<محمد >"},
+      {"علي sam", "[sam]<علي >"}, {"sam علي", "[sam ]<علي>"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(seen(text), expected) << text;
+  EXPECT_EQ(VisualOrder::mirrored(U'('), U')');
+}
+
+/// The lines of a text that fits `width` characters a line.
+std::vector<std::string> linesOf(const std::string& text, double width) {
+  const std::u32string characters = decodeUtf8(text);
+  std::vector<std::string> lines;
+  const auto count = [](std::size_t from, std::size_t to) { return static_cast<double>(to - from); };
+  for (const auto& line : LineBreaker::fit(characters, width, count).lines)
+    lines.push_back(encodeUtf8(std::u32string_view(characters).substr(line.start, line.end - line.start)));
+  return lines;
+}
+
+TEST(LineBreaker, BreaksWhereUnicodeLetsALineEndAndSplitsOnlyWordsTooLongForOne) {
+  using Lines = std::vector<std::string>;
+  const std::vector<std::tuple<std::string, double, Lines>> cases = {
+      {"aa bb cc", 5, {"aa bb", "cc"}},
+      {"aa\nbb", 10, {"aa", "bb"}},
+      {"a ", 10, {"a "}},
+      {"", 10, {""}},
+      {"well-fed", 6, {"well-", "fed"}},
+      {"李小龍貓", 3, {"李小龍", "貓"}},
+      {"عبد الرحمن بن", 10, {"عبد الرحمن", "بن"}},
+      // A letter keeps its marks, and a joined emoji its parts.
+      {"abcde\u0301f", 5, {"abcd", "e\u0301f"}},
+      {"👩\u200d👩\u200d👧👍", 3, {"👩\u200d👩\u200d👧", "👍"}},
+  };
+  for (const auto& [text, width, expected] : cases) EXPECT_EQ(linesOf(text, width), expected) << text;
+}
+
+}  // namespace
+}  // namespace purr::test
