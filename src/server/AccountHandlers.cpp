@@ -21,13 +21,8 @@ constexpr std::size_t kMinPasswordLength = 6;
 constexpr std::size_t kMaxNameLength = 32;
 constexpr std::size_t kMaxEmailLength = 254;
 
-/// The JSON reader lets only valid UTF-8 through.
-std::size_t countCharacters(std::string_view text) {
-  return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
-}
-
 bool isOneLine(std::string_view text, std::size_t maxLength) {
-  return countCharacters(text) <= maxLength &&
+  return usernames::characterCount(text) <= maxLength &&
          std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
 }
 
@@ -60,6 +55,11 @@ void checkSpelling(const std::string& username) {
       throw Refusal(
           "A username cannot contain invisible or control characters. Please choose another one to go with "
           "your password.");
+    case usernames::Flaw::Overmarked:
+      throw Refusal(fmt::format(
+          "A username cannot put more than {} marks on one letter. Please choose another one to go with your "
+          "password.",
+          usernames::kMostMarksOnALetter));
     case usernames::Flaw::Padded:
       throw Refusal(
           "A username cannot begin or end with a space or a blank. Please remove it; your password can stay "
@@ -103,7 +103,7 @@ Registration readRegistration(Call& call) {
                     "your password.",
                     kMaxNameLength));
   }
-  if (countCharacters(form.password) < kMinPasswordLength) {
+  if (usernames::characterCount(form.password) < kMinPasswordLength) {
     throw Refusal(fmt::format("Password must be at least {} characters.", kMinPasswordLength));
   }
   if (form.email.empty() || !isOneLine(form.email, kMaxEmailLength)) {
