@@ -9,6 +9,7 @@
 #include "platform/display/Button.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/CardTest.h"
+#include "support/game/WindowSizes.h"
 
 namespace purr::test {
 namespace {
@@ -198,8 +199,7 @@ TEST_F(SpriteCardCatTest, TheBackListsThePaysAndNamesOnlyTheCatsThatWereFound) {
 
 TEST_F(SpriteCardCatTest, InfoAndBackStayInsideTheWindowAtEverySize) {
   // A portrait window gives the card the whole width; the others leave room beside it.
-  const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {799, 500}, {1800, 1000}, {2520, 1080}};
-  for (const auto& [wide, high] : sizes) {
+  for (const auto [wide, high] : kWindowSizes) {
     width = wide;
     height = high;
     restart();

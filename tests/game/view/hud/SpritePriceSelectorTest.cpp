@@ -1,10 +1,14 @@
+#include <fmt/core.h>
+
 #include "game/data/Coin.h"
 #include "game/helpers/PromptMan.h"
 #include "game/view/SpriteNumberFlipper.h"
 #include "game/view/dlg/DlgOutOfCoins.h"
 #include "game/view/hud/SpritePriceSelector.h"
+#include "game/view/hud/SpriteUI.h"
 #include "platform/core/Numbers.h"
 #include "support/game/GameTest.h"
+#include "support/game/WindowSizes.h"
 
 namespace purr::game {
 namespace {
@@ -41,6 +45,27 @@ TEST_F(SpritePriceSelectorTest, TheBetFollowsTheBalanceAndTheDigitsStayCentred) 
     Coin::inst().update(balance);
     EXPECT_EQ(bet(), shown) << balance;
     EXPECT_NEAR(get<SpriteNumberFlipper>().stageBounds().center().x, middle, 0.01) << balance;
+  }
+}
+
+TEST_F(SpritePriceSelectorTest, ItsArrowsAndBuyCardShowBelowTheTopBarInEveryWindow) {
+  for (const auto [wide, high] : test::kWindowSizes) {
+    width = wide;
+    height = high;
+    restart();
+    enterGame();
+    run(2s);
+    const std::string where = fmt::format("{}x{}", wide, high);
+    const Rect free = Rect::spanning({0, get<SpriteUI>().getRectCard().y},
+                                     {static_cast<double>(wide), static_cast<double>(high)});
+    for (const char* name : {"up2", "up3", "down2", "down3", "buy"}) {
+      const Rect shown = named(name).stageBounds();
+      EXPECT_TRUE(shown.liesWithin(free))
+          << where << ": " << name << " from " << shown.y << " to " << shown.bottom() << " below " << free.y;
+      EXPECT_TRUE(app().canTap(named(name))) << where << ": " << name;
+    }
+    app().tapNamed("up3");
+    EXPECT_EQ(bet(), "1,300") << where;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "game/view/hud/SpriteUI.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/GameTest.h"
+#include "support/game/WindowSizes.h"
 
 namespace purr::game {
 namespace {
@@ -59,9 +60,7 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
                                    {"bartholomew whiskerton-fluffpaws", 2},
                                    {"whiskertonfluffpawsbartholomew12", 2}};
   for (const Case& each : cases) backend.addUser(each.name, "secret1");
-  const std::vector<std::pair<int, int>> sizes = {
-      {640, 400}, {720, 1280}, {799, 500}, {1024, 768}, {2520, 1080}};
-  for (const auto& [wide, high] : sizes) {
+  for (const auto [wide, high] : test::kWindowSizes) {
     width = wide;
     height = high;
     restart();
