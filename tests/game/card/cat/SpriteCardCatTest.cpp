@@ -9,7 +9,6 @@
 #include "platform/display/Button.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/CardTest.h"
-#include "support/game/WindowSizes.h"
 
 namespace purr::test {
 namespace {
@@ -200,9 +199,7 @@ TEST_F(SpriteCardCatTest, TheBackListsThePaysAndNamesOnlyTheCatsThatWereFound) {
 TEST_F(SpriteCardCatTest, InfoAndBackStayInsideTheWindowAtEverySize) {
   // A portrait window gives the card the whole width; the others leave room beside it.
   for (const auto [wide, high] : kWindowSizes) {
-    width = wide;
-    height = high;
-    restart();
+    restartIn({wide, high});
     buyCard();
     // A few pixels clear of each side, which no rounding or window border takes.
     constexpr double kMargin = 4;

@@ -6,7 +6,6 @@
 #include "game/view/hud/SpriteUI.h"
 #include "platform/display/Button.h"
 #include "support/game/HudTest.h"
-#include "support/game/WindowSizes.h"
 
 namespace purr::test {
 namespace {
@@ -65,9 +64,7 @@ TEST_F(OutOfCoinsTest, ItsButtonsStandApartInsideTheCardAreaAtEverySize) {
   constexpr double kClearGap = 0.02;
   backend.setCoins(0);
   for (const auto [wide, high] : kWindowSizes) {
-    width = wide;
-    height = high;
-    restart();
+    restartIn({wide, high});
     auto& panel = await<DlgOutOfCoins>();
     run(2s);
     const Rect bank = get<SpriteButtonBank>(&panel).stageBounds();

@@ -7,7 +7,6 @@
 #include "game/view/dlg/DlgSettings.h"
 #include "platform/display/TextField.h"
 #include "support/game/HudTest.h"
-#include "support/game/WindowSizes.h"
 
 namespace purr::test {
 namespace {
@@ -25,9 +24,7 @@ using SmallTextTest = HudTest;
 
 TEST_F(SmallTextTest, TheVersionAndTheBanksInfoReadInTheSmallestWindows) {
   for (const auto [wide, high] : kWindowSizes) {
-    width = wide;
-    height = high;
-    restart();
+    restartIn({wide, high});
     enterHud();
     const std::string where = fmt::format("{}x{}", wide, high);
     // Scales that multiply out to exactly the least size may fall short of it by a rounding.

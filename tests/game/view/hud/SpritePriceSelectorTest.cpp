@@ -8,7 +8,6 @@
 #include "game/view/hud/SpriteUI.h"
 #include "platform/core/Numbers.h"
 #include "support/game/GameTest.h"
-#include "support/game/WindowSizes.h"
 
 namespace purr::game {
 namespace {
@@ -50,9 +49,7 @@ TEST_F(SpritePriceSelectorTest, TheBetFollowsTheBalanceAndTheDigitsStayCentred) 
 
 TEST_F(SpritePriceSelectorTest, ItsArrowsAndBuyCardShowBelowTheTopBarInEveryWindow) {
   for (const auto [wide, high] : test::kWindowSizes) {
-    width = wide;
-    height = high;
-    restart();
+    restartIn({wide, high});
     enterGame();
     run(2s);
     const std::string where = fmt::format("{}x{}", wide, high);

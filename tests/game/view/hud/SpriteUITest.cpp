@@ -14,7 +14,6 @@
 #include "game/view/hud/SpriteUI.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/GameTest.h"
-#include "support/game/WindowSizes.h"
 
 namespace purr::game {
 namespace {
@@ -61,9 +60,7 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
                                    {"whiskertonfluffpawsbartholomew12", 2}};
   for (const Case& each : cases) backend.addUser(each.name, "secret1");
   for (const auto [wide, high] : test::kWindowSizes) {
-    width = wide;
-    height = high;
-    restart();
+    restartIn({wide, high});
     enterGame();
     run(1s);
     double fullLine = 0;
