@@ -23,13 +23,8 @@ constexpr std::size_t kMinPasswordLength = 6;
 constexpr std::size_t kMaxNameLength = 32;
 constexpr std::size_t kMaxEmailLength = 254;
 
-/// The JSON reader lets only valid UTF-8 through.
-std::size_t countCharacters(std::string_view text) {
-  return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
-}
-
 bool isOneLine(std::string_view text, std::size_t maxLength) {
-  return countCharacters(text) <= maxLength &&
+  return usernames::characterCount(text) <= maxLength &&
          std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
 }
 
@@ -57,6 +52,8 @@ void checkSpelling(const std::string& username) {
       throw Refusal(Refused::NameTooLong, kMaxNameLength);
     case usernames::Flaw::Invisible:
       throw Refusal(Refused::NameInvisible);
+    case usernames::Flaw::Overmarked:
+      throw Refusal(Refused::NameOvermarked, usernames::kMostMarksOnALetter);
     case usernames::Flaw::Padded:
       throw Refusal(Refused::NamePadded);
     case usernames::Flaw::None:
@@ -92,7 +89,7 @@ Registration readRegistration(Call& call) {
   if (!isOneLine(form.displayName, kMaxNameLength)) {
     throw Refusal(Refused::DisplayNameTooLong, kMaxNameLength);
   }
-  if (countCharacters(form.password) < kMinPasswordLength) {
+  if (usernames::characterCount(form.password) < kMinPasswordLength) {
     throw Refusal(Refused::PasswordTooShort, kMinPasswordLength);
   }
   if (form.email.empty() || !isOneLine(form.email, kMaxEmailLength)) {

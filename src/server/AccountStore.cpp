@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::size_t kSessionBytes = 24;
 /// Changes whenever the look-alike keys are made differently, or the Unicode data that make them may have.
-constexpr const char* kKeyVersion = "2, icu " U_ICU_VERSION;
+constexpr const char* kKeyVersion = "3, icu " U_ICU_VERSION;
 
 std::string toDocument(const Account& account) {
   nlohmann::json document = account;
@@ -42,35 +42,45 @@ std::optional<Account> readAccount(SQLite::Statement& query) {
   return account;
 }
 
+/// The look-alike keys are this store's own columns beside the accounts, which a new database lacks.
+void addKeyColumns(SQLite::Database& sql) {
+  for (const char* column : {"lookalike", "lookalike_written"}) {
+    SQLite::Statement has(sql, "SELECT COUNT(*) FROM pragma_table_info('accounts') WHERE name = ?");
+    SQLite::bind(has, column);
+    if (has.executeStep() && has.getColumn(0).getInt() == 0) {
+      sql.exec(fmt::format("ALTER TABLE accounts ADD COLUMN {} TEXT", column));
+    }
+    sql.exec(fmt::format("CREATE INDEX IF NOT EXISTS accounts_{0} ON accounts ({0})", column));
+  }
+}
+
+/// Keys every registered name anew when the keys are made differently than when they were stored, so that a
+/// name taken before still keeps look-alikes out.
+void keyNamesByTodaysRule(SQLite::Database& sql) {
+  sql.exec("CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  SQLite::Statement version(sql, "SELECT value FROM facts WHERE name = 'lookalike'");
+  if (version.executeStep() && version.getColumn(0).getString() == kKeyVersion) return;
+
+  SQLite::Statement names(sql,
+                          "SELECT id, username FROM accounts WHERE json_extract(document, '$.guest') = 0");
+  SQLite::Statement update(sql, "UPDATE accounts SET lookalike = ?, lookalike_written = ? WHERE id = ?");
+  while (names.executeStep()) {
+    const auto keys = usernames::lookAlikeKeys(names.getColumn(1).getString());
+    SQLite::bind(update, keys.folded, keys.asWritten, names.getColumn(0).getInt64());
+    update.exec();
+    update.reset();
+  }
+  SQLite::Statement record(sql, "INSERT OR REPLACE INTO facts VALUES ('lookalike', ?)");
+  SQLite::bind(record, kKeyVersion);
+  record.exec();
+}
+
 }  // namespace
 
 AccountStore::AccountStore(Database& database) : _database(database) {
-  SQLite::Database& sql = _database.sql();
-  _database.transact([&] {
-    for (const char* column : {"lookalike", "lookalike_written"}) {
-      SQLite::Statement has(sql, "SELECT COUNT(*) FROM pragma_table_info('accounts') WHERE name = ?");
-      SQLite::bind(has, column);
-      if (has.executeStep() && has.getColumn(0).getInt() == 0) {
-        sql.exec(fmt::format("ALTER TABLE accounts ADD COLUMN {} TEXT", column));
-      }
-      sql.exec(fmt::format("CREATE INDEX IF NOT EXISTS accounts_{0} ON accounts ({0})", column));
-    }
-    sql.exec("CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    SQLite::Statement version(sql, "SELECT value FROM facts WHERE name = 'lookalike'");
-    if (version.executeStep() && version.getColumn(0).getString() == kKeyVersion) return;
-
-    SQLite::Statement names(sql,
-                            "SELECT id, username FROM accounts WHERE json_extract(document, '$.guest') = 0");
-    SQLite::Statement update(sql, "UPDATE accounts SET lookalike = ?, lookalike_written = ? WHERE id = ?");
-    while (names.executeStep()) {
-      const auto keys = usernames::lookAlikeKeys(names.getColumn(1).getString());
-      SQLite::bind(update, keys.folded, keys.asWritten, names.getColumn(0).getInt64());
-      update.exec();
-      update.reset();
-    }
-    SQLite::Statement record(sql, "INSERT OR REPLACE INTO facts VALUES ('lookalike', ?)");
-    SQLite::bind(record, kKeyVersion);
-    record.exec();
+  _database.transact([this] {
+    addKeyColumns(_database.sql());
+    keyNamesByTodaysRule(_database.sql());
   });
 }
 
@@ -114,8 +124,8 @@ std::optional<Account> AccountStore::findByName(const std::string& username) {
     SQLite::bind(exact, username);
     if ((found = readAccount(exact))) return;
 
-    // An older database may hold two names that look alike; the one spelt like the name asked for is meant,
-    // then one that differs from it only in case.
+    // Names taken before the keys were made as they are now may look alike; the one spelt like the name asked
+    // for is meant, then one that differs from it only in case.
     const auto keys = usernames::lookAlikeKeys(username);
     SQLite::Statement query(sql,
                             "SELECT document FROM accounts WHERE lookalike = ?1 OR lookalike_written = ?2 "

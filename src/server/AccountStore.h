@@ -11,7 +11,7 @@ namespace purr::server {
 /// The accounts, their sessions and the purchases credited to them.
 class AccountStore {
  public:
-  /// Gives the accounts of an older database their look-alike keys.
+  /// Keys the names anew if the look-alike keys are made differently than when they were stored.
   explicit AccountStore(Database& database);
 
   /// A new guest account, already saved, that no password opens yet.

@@ -26,6 +26,7 @@ enum class Refused {
   NameMissing,
   NameTooLong,
   NameInvisible,
+  NameOvermarked,
   NamePadded,
   NameReserved,
   NameTaken,
@@ -93,6 +94,8 @@ inline constexpr auto kRefusals = std::to_array<RefusalText>({
                            "password.", kKeepsLogin},
     {Refused::NameInvisible, "A username cannot contain invisible or control characters. Please choose another one "
                              "to go with your password.", kKeepsLogin},
+    {Refused::NameOvermarked, "A username cannot put more than {} marks on one letter. Please choose another one "
+                              "to go with your password.", kKeepsLogin},
     {Refused::NamePadded, "A username cannot begin or end with a space or a blank. Please remove it; your password "
                           "can stay as it is.", kKeepsLogin},
     {Refused::NameReserved, "That username is reserved for the game. Please choose another one to go with your "

@@ -5,8 +5,13 @@
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+
+#include "server/Joiners.h"
 
 namespace purr::server::usernames {
 namespace {
@@ -30,9 +35,12 @@ icu::UnicodeString normalized(const icu::Normalizer2& form, const icu::UnicodeSt
   return done;
 }
 
+const icu::Normalizer2& caseFold() {
+  return normalizer(icu::Normalizer2::getNFKCCasefoldInstance);
+}
+
 icu::UnicodeString foldedText(std::string_view name) {
-  return normalized(normalizer(icu::Normalizer2::getNFKCCasefoldInstance),
-                    icu::UnicodeString::fromUTF8(name));
+  return normalized(caseFold(), icu::UnicodeString::fromUTF8(name));
 }
 
 std::string utf8(const icu::UnicodeString& text) {
@@ -68,8 +76,7 @@ bool isMarkOfNothing(UChar32 c) {
 }
 
 /// The text with each run of blanks made one plain space, so that blanks of any kind or number look alike.
-icu::UnicodeString withPlainSpaces(std::string_view name) {
-  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
+icu::UnicodeString withPlainSpaces(const icu::UnicodeString& text) {
   icu::UnicodeString plain;
   for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
     const UChar32 c = text.char32At(at);
@@ -90,6 +97,50 @@ icu::UnicodeString skeletonOf(const icu::UnicodeString& text) {
   return skeleton;
 }
 
+/// The text without what case folding also leaves out: what draws nothing, a Hangul filler or a joiner.
+icu::UnicodeString withoutIgnorables(const icu::UnicodeString& text) {
+  icu::UnicodeString shown;
+  for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    const UChar32 c = text.char32At(at);
+    if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) == 0) shown.append(c);
+  }
+  return shown;
+}
+
+/// Letters that the game's fonts draw like another, where the skeleton takes them for a third: the palochka
+/// draws as a tall stroke, like "l", while the skeleton makes it "i".
+constexpr std::array kDrawnLike{std::pair<UChar32, UChar32>{0x04CF, u'l'}};
+
+icu::UnicodeString asDrawn(icu::UnicodeString text) {
+  for (const auto& [letter, drawnAs] : kDrawnLike) text.findAndReplace(icu::UnicodeString(letter), drawnAs);
+  return text;
+}
+
+/// Folds case and takes the skeleton in turn until nothing changes: a skeleton may hold capitals ("ꓮ" gives
+/// "A") whose small forms have skeletons of their own.
+icu::UnicodeString settled(icu::UnicodeString text) {
+  // Each round can only map letters to their prototypes, so that a few rounds always suffice.
+  constexpr int kMostRounds = 8;
+  for (int round = 0; round < kMostRounds; ++round) {
+    icu::UnicodeString next = normalized(caseFold(), skeletonOf(text));
+    if (next == text) break;
+    text = std::move(next);
+  }
+  return text;
+}
+
+/// The most marks that follow one letter, once every accented letter is written as its letter and marks.
+std::size_t mostMarksOnALetter(const icu::UnicodeString& text) {
+  const icu::UnicodeString apart = normalized(normalizer(icu::Normalizer2::getNFDInstance), text);
+  std::size_t most = 0;
+  std::size_t run = 0;
+  for (std::int32_t at = 0; at < apart.length(); at = apart.moveIndex32(at, 1)) {
+    run = (U_GET_GC_MASK(apart.char32At(at)) & U_GC_M_MASK) != 0 ? run + 1 : 0;
+    most = std::max(most, run);
+  }
+  return most;
+}
+
 bool isInvisible(UChar32 c) {
   switch (u_charType(c)) {
     case U_CONTROL_CHAR:
@@ -106,14 +157,14 @@ bool isInvisible(UChar32 c) {
 
 Flaw flawOf(std::string_view name, std::size_t maxLength) {
   const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
-  const auto characters = static_cast<std::size_t>(text.countChar32());
-  if (characters > maxLength) return Flaw::TooLong;
+  if (static_cast<std::size_t>(text.countChar32()) > maxLength) return Flaw::TooLong;
   bool shows = false;
   for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
     const UChar32 c = text.char32At(at);
-    if (isInvisible(c)) return Flaw::Invisible;
+    if (isInvisible(c) && !isJoinerInPlace(text, at)) return Flaw::Invisible;
     shows = shows || (!isBlank(c) && !isMarkOfNothing(c));
   }
+  if (mostMarksOnALetter(text) > kMostMarksOnALetter) return Flaw::Overmarked;
   if (!shows || foldedText(name).isEmpty()) return Flaw::Missing;
   // A mark that draws nothing may not hide a blank at either end.
   std::int32_t first = 0;
@@ -123,18 +174,23 @@ Flaw flawOf(std::string_view name, std::size_t maxLength) {
   return isBlank(text.char32At(first)) || isBlank(text.char32At(last)) ? Flaw::Padded : Flaw::None;
 }
 
+std::size_t characterCount(std::string_view text) {
+  return static_cast<std::size_t>(icu::UnicodeString::fromUTF8(text).countChar32());
+}
+
 std::string folded(std::string_view name) {
   return utf8(foldedText(name));
 }
 
 LookAlikeKeys lookAlikeKeys(std::string_view name) {
-  const icu::UnicodeString plain = withPlainSpaces(name);
-  const icu::Normalizer2& fold = normalizer(icu::Normalizer2::getNFKCCasefoldInstance);
+  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
+  // Folding first leaves out what draws nothing, before the blanks are counted.
+  const icu::UnicodeString folded = withPlainSpaces(normalized(caseFold(), text));
   // A capital may look like another letter than its small form does: "I" like "l", but "i" not.
-  const icu::UnicodeString asWritten =
-      skeletonOf(normalized(normalizer(icu::Normalizer2::getNFKCInstance), plain));
-  return {.folded = utf8(skeletonOf(normalized(fold, plain))),
-          .asWritten = utf8(skeletonOf(normalized(fold, asWritten)))};
+  const icu::UnicodeString written = withPlainSpaces(
+      asDrawn(normalized(normalizer(icu::Normalizer2::getNFKCInstance), withoutIgnorables(text))));
+  return {.folded = utf8(settled(folded)),
+          .asWritten = utf8(settled(normalized(caseFold(), skeletonOf(written))))};
 }
 
 }  // namespace purr::server::usernames

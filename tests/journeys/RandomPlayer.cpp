@@ -6,6 +6,7 @@
 #include "game/view/SpriteCheevo.h"
 #include "game/view/dlg/store/StoreCard.h"
 #include "journeys/Offers.h"
+#include "support/game/WindowSizes.h"
 
 namespace purr::test {
 
@@ -13,8 +14,6 @@ using namespace game;
 
 namespace {
 
-/// The first is by far the quickest to load, and so the usual one.
-constexpr std::array kWindows{Point{640, 400}, Point{800, 600}, Point{1280, 720}};
 constexpr std::array<Coins, 6> kFortunes{0, 250, 4'000, 60'000, 900'000, 40'000'000};
 constexpr std::array kTexts{
     "tom",   "Whiskers",   " ",
@@ -200,9 +199,10 @@ void RandomPlayer::drawFrame() {
 void RandomPlayer::restart() {
   world().kill();
   changeFortunes();
-  const Point window = odds(0.88) ? kWindows.front() : oneOf(kWindows);
-  world().width = static_cast<int>(window.x);
-  world().height = static_cast<int>(window.y);
+  // The first is by far the quickest to load, and so the usual one.
+  const WindowSize window = odds(0.88) ? kWindowSizes.front() : oneOf(kWindowSizes);
+  world().width = window.width;
+  world().height = window.height;
   world().start();
 }
 

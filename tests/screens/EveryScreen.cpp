@@ -19,6 +19,7 @@
 #include "platform/native/DesignedFile.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/game/HudTest.h"
+#include "support/game/WindowSizes.h"
 
 namespace purr::test {
 namespace {
@@ -36,13 +37,12 @@ const std::vector<std::pair<std::string, std::string>> kNamesFromEverywhere = {
     {"🇯🇵 🇧🇷 tom", "name-flags"},
 };
 
-using Size = std::pair<int, int>;
-
 /// Plays through every screen at one window size, and keeps a picture of each in $PURRVANA_SCREENS/WxH.
-class EveryScreen : public HudTest, public testing::WithParamInterface<Size> {
+class EveryScreen : public HudTest, public testing::WithParamInterface<WindowSize> {
  protected:
   EveryScreen() {
-    std::tie(width, height) = GetParam();
+    width = GetParam().width;
+    height = GetParam().height;
     const char* root = std::getenv("PURRVANA_SCREENS");
     folder = fs::path(root ? root : "screens") / fmt::format("{}x{}", width, height);
     fs::create_directories(folder);
@@ -192,12 +192,9 @@ TEST_P(EveryScreen, IsPictured) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen,
-                         testing::Values(Size{799, 500}, Size{800, 500}, Size{1024, 768}, Size{1799, 1000},
-                                         Size{1800, 1000}, Size{2520, 1080}, Size{720, 1280}, Size{640, 400}),
-                         [](const auto& size) {
-                           return fmt::format("w{}h{}", size.param.first, size.param.second);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen, testing::ValuesIn(kWindowSizes), [](const auto& size) {
+  return fmt::format("w{}h{}", size.param.width, size.param.height);
+});
 
 }  // namespace
 }  // namespace purr::test

@@ -1,4 +1,7 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "Player.h"
+#include "server/AccountStore.h"
 
 namespace purr::test {
 namespace {
@@ -68,7 +71,7 @@ TEST_F(AccountTest, ARefusedRegistrationSaysWhatIsWrongAndMentionsThePasswordSoT
       {"\u0412ob", "looks too much like"},  // a Cyrillic capital Ve
       {"Ali  ce", "looks too much like"},
       {"Ali\u2800ce", "looks too much like"},  // a Braille blank
-      {"Ali\u3164ce", "looks too much like"},  // a Hangul filler
+      {"Ali\u3164ce", "already taken"},        // a Hangul filler, which draws nothing between letters
       {"Ali\u200bce", "invisible"},
       {"\u202eAlice", "invisible"},
       {"a\nb", "invisible"},
@@ -103,6 +106,77 @@ TEST_F(AccountTest, ARefusedRegistrationSaysWhatIsWrongAndMentionsThePasswordSoT
 
   EXPECT_EQ(player.registerAs("Émilie")["username"], "Émilie");
   EXPECT_EQ(player.authenticate("ÉMILE", "whiskers")["username"], "Émile");
+}
+
+TEST_F(AccountTest, NamesAsEveryScriptWritesThemAreTakenAndNamesThatDrawAlikeAreNot) {
+  server.addUser("alice", "whiskers");
+  server.addUser("ALICE BOB", "whiskers");
+  const std::string piledUp = "a" + [] {
+    std::string marks;
+    for (int mark = 0; mark < 31; ++mark) marks += mark % 2 == 0 ? "\u0301" : "\u0323";
+    return marks;
+  }();
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"Αλέξανδρος", ""},
+      {"Zażółć Gęślą", ""},
+      {"Nguyễn Thị Ánh", ""},
+      {"Tra\u0302\u0300n Va\u0306n", ""},  // Vietnamese with its marks apart
+      {"ねこ好き さくら", ""},
+      {"王小明", ""},
+      {"김민준", ""},
+      {"محمد 2024 علي", ""},
+      {"مُحَمَّد", ""},
+      {"דוד 7 כהן", ""},
+      {"בְּרֵאשִׁ֖ית", ""},  // points and a cantillation mark
+      {"श्रीनिवास", ""},
+      {"क्\u200dषमा", ""},  // a joiner after a virama asks for a half form
+      {"สมศักดิ์", ""},
+      {"😺🐾 👍🏽", ""},
+      {"می\u200cخواهم", ""},                           // Persian keeps two letters unjoined
+      {"👨\u200d👩\u200d👧", ""},                         // a family
+      {"❤\ufe0f\u200d🔥 👩🏽\u200d💻", ""},  // a joiner behind a variation selector and a skin tone
+      {"علي sam", ""},
+      {"a\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030a", ""},  // as many marks as a letter may carry
+      {"a\u04cfice", "looks too much like"},                      // a Cyrillic palochka, drawn as "l"
+      {"\ua4eelice bob", "looks too much like"},                  // a Lisu A, which has no small form
+      {"\ua4eelice", "looks too much like"},
+      {"ali\u3164ce", "already taken"},
+      {piledUp, "more than 8 marks on one letter"},
+      {"e\u0301\u0302\u0303\u0304\u0306\u0307\u0308\u030a\u030b", "more than 8 marks"},
+      {"al\u200dice", "invisible"},
+      {"al\u200cice", "invisible"},
+      {"😺\u200d", "invisible"},
+      {"\u200dمحمد", "invisible"},
+      {"محمد\u200csam", "invisible"},  // nothing to keep apart from a Latin letter
+  };
+  for (const auto& [name, wrong] : cases) {
+    Player newcomer(server);
+    const Json reply = newcomer.registerAs(name);
+    if (wrong.empty()) {
+      EXPECT_EQ(reply["username"], name) << reply.dump();
+    } else {
+      EXPECT_THAT(reply, IsRefused(wrong)) << name;
+      EXPECT_THAT(reply, IsRefused("password")) << name;
+    }
+  }
+}
+
+TEST(AccountStoreTest, NamesKeyedByAnEarlierRuleAreKeyedAnewWhenTheStoreOpens) {
+  server::Database database("");
+  {
+    server::AccountStore store(database);
+    server::Account alice = store.create();
+    alice.guest = false;
+    alice.username = "ALICE";
+    store.save(alice);
+  }
+  database.sql().exec(
+      "UPDATE accounts SET lookalike = 'an old key', lookalike_written = 'an old key'; "
+      "UPDATE facts SET value = 'an earlier rule'");
+  server::AccountStore reopened(database);
+  const auto found = reopened.findByName("\ua4eelice");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->username, "ALICE");
 }
 
 TEST_F(AccountTest, ANameIsMeasuredInCharactersNotBytes) {

@@ -1,5 +1,7 @@
 #include "game/helpers/AssetScale.h"
 
+#include <algorithm>
+
 #include "platform/core/Context.h"
 
 namespace purr::game {
@@ -8,6 +10,9 @@ namespace {
 
 constexpr double kWidthForHalfSize = 800;
 constexpr double kWidthForFullSize = 1800;
+/// The widest shape that takes its scale from its width: a little wider than the design frame, so that a
+/// 1800x1000 window still draws at full size and 800x500 at half.
+constexpr double kWidestShape = 1.8;
 
 struct ChosenScale {
   int value = 1;
@@ -16,10 +21,11 @@ struct ChosenScale {
 }  // namespace
 
 void AssetScale::init(const Rect& viewport) {
+  const double width = std::min(viewport.width, viewport.height * kWidestShape);
   int scale = 1;
-  if (viewport.width < kWidthForHalfSize) {
+  if (width < kWidthForHalfSize) {
     scale = 4;
-  } else if (viewport.width < kWidthForFullSize) {
+  } else if (width < kWidthForFullSize) {
     scale = 2;
   }
   appState<ChosenScale>().value = scale;

@@ -6,10 +6,14 @@
 
 namespace purr::game {
 
+/// The window that the art at full size is drawn for; the other scales draw it at a half and a quarter.
+inline constexpr Point kDesignFrame{1920, 1080};
+
 /// Which of the three resolutions of the art this run uses.
 class AssetScale {
  public:
-  /// Picks the scale from the viewport's width.
+  /// Picks the scale from the viewport's width, or from the width that its height allows when it is wide and
+  /// short, so that what is drawn for a frame's height fits into the window's.
   static void init(const Rect& viewport);
   /// 1, 2 or 4: how many times smaller than its design size the art is.
   [[nodiscard]] static double scale();

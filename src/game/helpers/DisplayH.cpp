@@ -58,10 +58,10 @@ Ref<Button> makeButton(std::string LayoutUI::*nameTexture, const std::string& la
                        std::optional<double> fontsize) {
   const LayoutUI layout = GameCurrent::layoutUICurrent() ? *GameCurrent::layoutUICurrent() : LayoutUI();
   auto button = make<Button>(GameCurrent::getTexture(layout.*nameTexture), toUpperCase(label));
-  button->setTextFormat({.font = layout.fontNameMain,
-                         .size = fontsize.value_or(px(kButtonFontSize)),
-                         .color = layout.colorFontMain});
-  button->setScale(scale);
+  const double size = fontsize.value_or(px(kButtonFontSize));
+  button->setTextFormat({.font = layout.fontNameMain, .size = size, .color = layout.colorFontMain});
+  // A small button grows rather than take its label below the least size.
+  button->setScale(std::max(scale, DisplayH::kLeastFontSize / size));
   return button;
 }
 

@@ -26,6 +26,10 @@ class DisplayH {
   /// The last character of the formatted value.
   [[nodiscard]] static char getCharEnd(double value) { return formatInteger(value).back(); }
 
+  /// The least font size on the stage that a player must read: its capitals and digits stand 11 pixels high.
+  /// The smallest art takes some labels below it.
+  static constexpr double kLeastFontSize = 16;
+
   /// Wrapped at `width`, and as tall as its text.
   [[nodiscard]] static Ref<TextField> makeTextFieldWrap(const std::string& text, double fontsize,
                                                         double width,

@@ -36,10 +36,14 @@ class LoadersTest : public test::GameTest {
 
 TEST_F(LoadersTest, TheViewportPicksTheFolder) {
   startBare();
-  for (const auto& [viewportWidth, folder] : std::map<double, std::string>{
-           {799, "assets4"}, {800, "assets2"}, {1799, "assets2"}, {1800, "assets1"}}) {
-    AssetScale::init({0, 0, viewportWidth, 600});
-    EXPECT_EQ(AssetScale::stfolder(), folder);
+  // A wide and short window takes the scale that its height allows.
+  const std::vector<std::pair<Point, std::string>> cases{
+      {{799, 1280}, "assets4"},  {{800, 500}, "assets2"},   {{800, 444}, "assets4"},
+      {{1799, 1000}, "assets2"}, {{1800, 1000}, "assets1"}, {{2520, 1080}, "assets1"},
+      {{3000, 600}, "assets2"},  {{3200, 900}, "assets2"},  {{3200, 999}, "assets2"}};
+  for (const auto& [viewport, folder] : cases) {
+    AssetScale::init({0, 0, viewport.x, viewport.y});
+    EXPECT_EQ(AssetScale::stfolder(), folder) << viewport.x << "x" << viewport.y;
   }
 }
 

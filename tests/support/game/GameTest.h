@@ -6,6 +6,7 @@
 #include "game/messaging/SretvalJSON.h"
 #include "support/app/TestApp.h"
 #include "support/backend/LocalBackend.h"
+#include "support/game/WindowSizes.h"
 
 namespace purr::test {
 
@@ -22,6 +23,12 @@ class GameTest : public testing::Test, protected StageSearch {
   void enterGame();
   /// Kills the game, launches it and enters it again.
   void restart();
+  /// The same, in a window of that size.
+  void restartIn(WindowSize window) {
+    width = window.width;
+    height = window.height;
+    restart();
+  }
   /// Ends the game at once, as a power cut would.
   void kill() { _app.reset(); }
 

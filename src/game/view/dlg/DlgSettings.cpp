@@ -64,7 +64,8 @@ void DlgSettings::addSwitch(const std::string& label, bool& setting, Callback on
 
 void DlgSettings::addVersion() {
   const double bottom = localBounds().bottom();
-  auto& label = addChild(DisplayH::makeTextFieldSmall(VersionH::versionCurrent(), px(kSizeVersion)));
+  auto& label = addChild(DisplayH::makeTextFieldSmall(VersionH::versionCurrent(),
+                                                      std::max(px(kSizeVersion), DisplayH::kLeastFontSize)));
   label.setPosition(getWidthTrue() - px(kMarginVersion) - label.width(), bottom - label.height());
 }
 

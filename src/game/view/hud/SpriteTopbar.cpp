@@ -1,5 +1,7 @@
 #include "game/view/hud/SpriteTopbar.h"
 
+#include <algorithm>
+
 #include "game/data/Bank.h"
 #include "game/data/Usr.h"
 #include "game/data/ui/LayoutUI.h"
@@ -77,13 +79,26 @@ void centerInk(TextField& name, const Rect& area) {
                    area.y + area.height / 2 - middle.y * name.scaleY());
 }
 
+/// The bar spans the window, but grows only as far as the window's height allows, so that a wide and short
+/// window keeps room below it for the card and the bet.
+double scaleOf(const Rect& bar) {
+  return std::min(DisplayH::getWidth() / bar.width, DisplayH::getHeight() / px(kDesignFrame.y));
+}
+
+/// Stretches the bar's picture alone across the window, and gives its bounds.
+Rect stretchedAcross(Image& bar) {
+  const Rect natural = bar.bounds();
+  if (!natural.empty()) bar.setScaleX(DisplayH::getWidth() / scaleOf(natural) / natural.width);
+  return bar.bounds();
+}
+
 }  // namespace
 
 SpriteTopbar::SpriteTopbar(AssetManager& assetman, const LayoutUI& layoutUI, const Kcard& kcard)
     : _assetman(assetman),
       _layoutUI(layoutUI),
       _kcard(kcard),
-      _bar(add<Image>(assetman.getTexture(layoutUI.nameTextureTopbar)).bounds()) {
+      _bar(stretchedAcross(add<Image>(assetman.getTexture(layoutUI.nameTextureTopbar)))) {
   if (Usr::inst().fGuest) {
     buildButtonRegister();
   } else {

@@ -198,11 +198,8 @@ TEST_F(SpriteCardCatTest, TheBackListsThePaysAndNamesOnlyTheCatsThatWereFound) {
 
 TEST_F(SpriteCardCatTest, InfoAndBackStayInsideTheWindowAtEverySize) {
   // A portrait window gives the card the whole width; the others leave room beside it.
-  const std::vector<std::pair<int, int>> sizes = {{720, 1280}, {799, 500}, {1800, 1000}, {2520, 1080}};
-  for (const auto& [wide, high] : sizes) {
-    width = wide;
-    height = high;
-    restart();
+  for (const auto [wide, high] : kWindowSizes) {
+    restartIn({wide, high});
     buyCard();
     // A few pixels clear of each side, which no rounding or window border takes.
     constexpr double kMargin = 4;

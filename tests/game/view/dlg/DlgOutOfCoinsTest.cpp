@@ -61,15 +61,10 @@ TEST_F(OutOfCoinsTest, OtherwiseTheStoreIs) {
 }
 
 TEST_F(OutOfCoinsTest, ItsButtonsStandApartInsideTheCardAreaAtEverySize) {
-  // Both ends of each scale band, and the shapes that players' windows take.
-  const std::vector<std::pair<int, int>> sizes = {{799, 500},   {800, 500},   {1024, 768}, {1799, 1000},
-                                                  {1800, 1000}, {2520, 1080}, {720, 1280}, {640, 400}};
   constexpr double kClearGap = 0.02;
   backend.setCoins(0);
-  for (const auto& [wide, high] : sizes) {
-    width = wide;
-    height = high;
-    restart();
+  for (const auto [wide, high] : kWindowSizes) {
+    restartIn({wide, high});
     auto& panel = await<DlgOutOfCoins>();
     run(2s);
     const Rect bank = get<SpriteButtonBank>(&panel).stageBounds();

@@ -1,8 +1,11 @@
+#include <fmt/core.h>
+
 #include "game/data/Coin.h"
 #include "game/helpers/PromptMan.h"
 #include "game/view/SpriteNumberFlipper.h"
 #include "game/view/dlg/DlgOutOfCoins.h"
 #include "game/view/hud/SpritePriceSelector.h"
+#include "game/view/hud/SpriteUI.h"
 #include "platform/core/Numbers.h"
 #include "support/game/GameTest.h"
 
@@ -57,6 +60,25 @@ TEST_F(SpritePriceSelectorTest, AMillionairesBetStaysTheBetTheyChose) {
   app().tapNamed("buy");
   run(0.5s);
   EXPECT_EQ(backend.lastBody(Message::BuyCard)["price"].number(), 150'000);
+}
+
+TEST_F(SpritePriceSelectorTest, ItsArrowsAndBuyCardShowBelowTheTopBarInEveryWindow) {
+  for (const auto [wide, high] : test::kWindowSizes) {
+    restartIn({wide, high});
+    enterGame();
+    run(2s);
+    const std::string where = fmt::format("{}x{}", wide, high);
+    const Rect free = Rect::spanning({0, get<SpriteUI>().getRectCard().y},
+                                     {static_cast<double>(wide), static_cast<double>(high)});
+    for (const char* name : {"up2", "up3", "down2", "down3", "buy"}) {
+      const Rect shown = named(name).stageBounds();
+      EXPECT_TRUE(shown.liesWithin(free))
+          << where << ": " << name << " from " << shown.y << " to " << shown.bottom() << " below " << free.y;
+      EXPECT_TRUE(app().canTap(named(name))) << where << ": " << name;
+    }
+    app().tapNamed("up3");
+    EXPECT_EQ(bet(), "1,300") << where;
+  }
 }
 
 TEST_F(SpritePriceSelectorTest, TheWholeBalanceCanBeBet) {

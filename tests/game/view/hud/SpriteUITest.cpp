@@ -77,12 +77,8 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
                                    {"प्रियंका शर्मा", 1}};
   constexpr double kLeastShareOfALine = 0.4;
   for (const Case& each : cases) backend.addUser(each.name, "secret1");
-  const std::vector<std::pair<int, int>> sizes = {
-      {640, 400}, {720, 1280}, {799, 500}, {1024, 768}, {2520, 1080}};
-  for (const auto& [wide, high] : sizes) {
-    width = wide;
-    height = high;
-    restart();
+  for (const auto [wide, high] : test::kWindowSizes) {
+    restartIn({wide, high});
     enterGame();
     run(1s);
     double fullLine = 0;
