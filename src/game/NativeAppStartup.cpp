@@ -9,8 +9,4 @@ void NativeAppStartup::exit(int errorCode) {
   service<Runtime>().exit(errorCode);
 }
 
-std::optional<std::string> NativeAppStartup::getApplicationDescriptor() {
-  return service<Runtime>().applicationDescriptor();
-}
-
 }  // namespace purr::game

@@ -14,9 +14,7 @@ void TourneyH::setData(const Json& response) {
   price = response["priceTourney"].number();
   if (!response.has("tourneyInfo")) return;
   const Json info = response["tourneyInfo"];
-  _place = info["place"].integer();
   _coinWon = info["coinWon"].number();
-  _cscore = info["cscore"].integer();
 }
 
 void TourneyH::resetTourneyMode() {

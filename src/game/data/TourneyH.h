@@ -15,17 +15,13 @@ class TourneyH {
   void setData(const Json& response);
   void resetTourneyMode();
 
-  [[nodiscard]] int getPlace() const { return _place; }
   [[nodiscard]] double getCoinWon() const { return _coinWon; }
-  [[nodiscard]] int getTotalScores() const { return _cscore; }
 
   bool fTourneyMode = false;
   double price = kNoPrice;
 
  private:
-  int _place = 0;
   double _coinWon = 0;
-  int _cscore = 0;
 };
 
 }  // namespace purr::game

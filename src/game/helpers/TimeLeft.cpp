@@ -12,13 +12,11 @@ TimeLeft::TimeLeft(double dtick, bool fAddListener) : _dtick(dtick), _fTicks(fAd
 
 void TimeLeft::pause() {
   if (!_fTicks) return;
-  _fPaused = true;
   TimerGlobalSeconds::removeEventListener(_tick);
 }
 
 void TimeLeft::unpause() {
   if (!_fTicks) return;
-  _fPaused = false;
   joinClock();
 }
 

@@ -22,7 +22,6 @@ class TimeLeft : public Owner {
   void stepBackward() { _fCountUp = true; }
   void pause();
   void unpause();
-  [[nodiscard]] bool fPaused() const { return _fPaused; }
   /// Leaves the clock, as disposal does too.
   void destroy();
 
@@ -57,7 +56,6 @@ class TimeLeft : public Owner {
   double _dtick;
   bool _fTicks;
   bool _fCountUp = false;
-  bool _fPaused = false;
   Connection _tick;
 };
 

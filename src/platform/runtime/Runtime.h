@@ -31,7 +31,6 @@ class Runtime {
 
   [[nodiscard]] const std::string& version() const { return _info.version; }
   [[nodiscard]] Point fullScreenSize() const { return _info.fullScreenSize; }
-  [[nodiscard]] const std::optional<std::string>& applicationDescriptor() const { return _info.descriptor; }
   /// The text of the descriptor's first element of that name in the descriptor's own namespace, if any.
   [[nodiscard]] std::optional<std::string> descriptorText(std::string_view element) const;
 
