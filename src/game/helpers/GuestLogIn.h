@@ -28,8 +28,6 @@ class GuestLogIn {
   /// A request in play has been answered.
   void answeredInPlay() { _state = State::Open; }
 
-  [[nodiscard]] State state() const { return _state; }
-
  private:
   State _state = State::Open;
 };

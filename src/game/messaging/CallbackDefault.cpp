@@ -31,8 +31,7 @@ struct FailureShown {
 /// What the player can do about a failure. A stored guest has no password to type: the game logs it in
 /// again by itself, or the start screen offers to.
 std::string adviceFor(std::string_view text) {
-  const bool fAboutPassword = contains(text, "password") || contains(text, "Password");
-  return !fAboutPassword && Usr::inst().fStoredGuest() ? "  Try again in a moment."
+  return !protocol::keepsPlayerLoggedIn(text) && Usr::inst().fStoredGuest() ? "  Try again in a moment."
                                                        : "  Try logging in again.";
 }
 
