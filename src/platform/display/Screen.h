@@ -58,6 +58,12 @@ class Screen final : public Owner {
  private:
   static constexpr Seconds kShortestDoubleClick = 500ms;
 
+  struct Uncovered {
+    const Stage* stage;
+    Rect area;
+    Seconds until;
+  };
+
   struct ActiveTouch {
     /// From its target up to the stage.
     std::vector<Weak<DisplayObject>> chain;
@@ -72,12 +78,6 @@ class Screen final : public Owner {
   Ref<Stage> _native;
   std::map<int, ActiveTouch> _touches;
   Weak<DisplayObject> _hovered;
-  struct Uncovered {
-    const Stage* stage;
-    Rect area;
-    Seconds until;
-  };
-
   /// What the last press that repeated none reached.
   Weak<DisplayObject> _firstPressed;
   Seconds _doubleClickTime = kShortestDoubleClick;

@@ -96,9 +96,10 @@ void pressKey(App& app, const SDL_Keysym& pressed, bool repeats) {
 InputPump::InputPump(Window& window, App& app) : _window(window), _app(app) {
   Screen& screen = _app.screen();
   screen.setDoubleClickTime(desktopDoubleClickTime());
-  // SDL counts the clicks of the mouse by the same time.
+  // SDL counts the clicks of the mouse by the same time, even where the environment gave it a shorter one.
   _doubleTapTime = std::chrono::duration_cast<std::chrono::milliseconds>(screen.doubleClickTime());
-  SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(_doubleTapTime.count()).c_str());
+  SDL_SetHintWithPriority(SDL_HINT_MOUSE_DOUBLE_CLICK_TIME, std::to_string(_doubleTapTime.count()).c_str(),
+                          SDL_HINT_OVERRIDE);
 }
 
 InputPump::Requests InputPump::pump() {

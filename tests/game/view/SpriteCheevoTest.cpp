@@ -57,13 +57,16 @@ TEST_F(SpriteCheevoTest, CollectsAReachedGoalOnceAndComesBackWithTheNext) {
   EXPECT_TRUE(TestApp::canTap(*findAll<SpriteCheevo>().at(1)));
 }
 
-TEST_F(SpriteCheevoTest, ReturnsToItsPlaceWhenCollectedAgainOnItsWayBack) {
+TEST_F(SpriteCheevoTest, TakesNoTapOnItsWayBackAndReturnsToItsPlaceWhenCollectedAgain) {
   backend.setAchievement(Achievement::CardsScratched, 12);
   enterHud();
   const double xRest = card().x();
   app().tap(card());
   await("the way back", [] { return shows("Scratch 9 Cards"); });
   run(0.4s);
+  app().tap(card().stageBounds().center());
+  run(0.1s);
+  EXPECT_EQ(backend.count(Message::CollectCheevo), 1);
   app().tap(card());
   run(3s);
 

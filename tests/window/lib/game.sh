@@ -216,8 +216,7 @@ registration_name_field=(1000 330)
 registration_submit_button=(770 535)
 
 open_registration() {
-  click "${register_button[@]}"
-  await "the registration form" shows white "${registration_name_field[@]}"
+  click_until "the registration form" "${register_button[@]}" shows white "${registration_name_field[@]}"
   click "${registration_name_field[@]}"
 }
 
@@ -238,15 +237,15 @@ login_submit_button=(770 480)
 
 log_out() {
   await_bet_selector
-  click "${settings_button[@]}"
+  # What a closing form uncovered takes no click at once.
+  click_until "the settings" "${settings_button[@]}" not offers_bet
   click_until "the logout" "${log_out_button[@]}" logged '"msg":18,'
 }
 
 # open_login NAME   Opens the login form from the start screen and types the name over the one it offers.
 open_login() {
   await_start_buttons
-  click "${start_login_button[@]}"
-  await "the login form" shows white "${login_name_field[@]}"
+  click_until "the login form" "${start_login_button[@]}" shows white "${login_name_field[@]}"
   click "${login_name_field[@]}"
   xdotool key ctrl+a type "$1"
 }

@@ -19,7 +19,6 @@ await_bet_selector
 escape_from store "${store_button[@]}"
 escape_from bank "${bank_button[@]}"
 escape_from settings "${settings_button[@]}"
-sleep 1  # what a dialog uncovers takes no click at once
 
 # Under the message, the password is too short by three.
 fill_registration whiskers whiskers@example.com abc
@@ -37,7 +36,6 @@ xdotool key Escape
 await "the message to close" alive_and not shows_message
 xdotool key Escape
 await_bet_selector
-sleep 1
 
 fill_registration whiskers whiskers@example.com "$password"
 xdotool key Return
