@@ -3,6 +3,7 @@
 
 #include "game/helpers/DisplayH.h"
 #include "game/helpers/VersionH.h"
+#include "game/view/SpriteCheevo.h"
 #include "game/view/dlg/DlgBankCollect.h"
 #include "game/view/dlg/DlgBuyScreen.h"
 #include "game/view/dlg/DlgSettings.h"
@@ -36,6 +37,11 @@ TEST_F(SmallTextTest, TheVersionTheBankAndTheStoresNamesReadInTheSmallestWindows
     get<DlgSettings>().close();
     run(1s);
 
+    // The achievements' progress and rewards; their goals shrink only when too long for the card.
+    for (auto* cheevo : findAll<SpriteCheevo>()) {
+      EXPECT_GE(shownSize(withText("Reward: ", cheevo)), kLeast) << where;
+      EXPECT_LE(withText("Reward: ", cheevo).stageBounds().bottom(), cheevo->stageBounds().bottom()) << where;
+    }
     for (const TextField* line : findAll<TextField>(&named("buttonBank")))
       EXPECT_GE(shownSize(*line), kLeast) << where << " " << line->text();
     app().tapNamed("buttonBank");
