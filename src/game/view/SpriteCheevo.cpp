@@ -122,6 +122,13 @@ void SpriteCheevo::buildReward() {
   _spriteCoinReward->resetPivot();
   _spriteCoinReward->setPosition(title.bounds().right(), title.y());
   addChild(_spriteCoinReward);
+
+  // The row keeps between the card's rims, shrinking no more than it must.
+  const double room = localBounds().width - 2 * px(kCornerReward.x);
+  const double fit = std::min(1.0, room / (_spriteCoinReward->bounds().right() - title.x()));
+  title.setScale(fit);
+  _spriteCoinReward->setScale(fit);
+  _spriteCoinReward->setPosition(title.bounds().right(), title.y());
 }
 
 void SpriteCheevo::refresh() {

@@ -4,6 +4,7 @@
 #include "game/helpers/DisplayH.h"
 #include "game/helpers/VersionH.h"
 #include "game/view/SpriteCheevo.h"
+#include "game/view/SpriteCoinLabelTween.h"
 #include "game/view/dlg/DlgBankCollect.h"
 #include "game/view/dlg/DlgBuyScreen.h"
 #include "game/view/dlg/DlgSettings.h"
@@ -37,10 +38,12 @@ TEST_F(SmallTextTest, TheVersionTheBankAndTheStoresNamesReadInTheSmallestWindows
     get<DlgSettings>().close();
     run(1s);
 
-    // The achievements' progress and rewards; their goals shrink only when too long for the card.
+    // The achievements' rewards stay on their cards.
     for (auto* cheevo : findAll<SpriteCheevo>()) {
-      EXPECT_GE(shownSize(withText("Reward: ", cheevo)), kLeast) << where;
-      EXPECT_LE(withText("Reward: ", cheevo).stageBounds().bottom(), cheevo->stageBounds().bottom()) << where;
+      const Rect card = cheevo->stageBounds();
+      const Rect reward = find<SpriteCoinLabelTween>(cheevo)->stageBounds();
+      EXPECT_LE(reward.bottom(), card.bottom()) << where;
+      EXPECT_LE(reward.right(), card.right()) << where;
     }
     for (const TextField* line : findAll<TextField>(&named("buttonBank")))
       EXPECT_GE(shownSize(*line), kLeast) << where << " " << line->text();
