@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ class DisplayH {
   /// The least font size on the stage that a player must read: its capitals and digits stand 11 pixels high.
   /// The smallest art takes some labels below it.
   static constexpr double kLeastFontSize = 16;
+  /// `fontsize`, raised to the least size that a player can read.
+  [[nodiscard]] static double readable(double fontsize) { return std::max(fontsize, kLeastFontSize); }
 
   /// Wrapped at `width`, and as tall as its text.
   [[nodiscard]] static Ref<TextField> makeTextFieldWrap(const std::string& text, double fontsize,

@@ -1,5 +1,7 @@
 #include "game/view/SpriteButtonBank.h"
 
+#include <algorithm>
+
 #include "game/data/Bank.h"
 #include "game/helpers/AssetScale.h"
 #include "game/helpers/Dispatcher.h"
@@ -18,8 +20,9 @@ namespace {
 constexpr double kSizeText = 44;
 constexpr double kWidthText = 210;
 constexpr double kXCenter = 160;
-constexpr double kYState = 31;
-constexpr double kYCoins = 70;
+/// Far enough apart that two lines at the least font size stay clear of each other in the smallest art.
+constexpr double kYState = 28;
+constexpr double kYCoins = 73;
 
 }  // namespace
 
@@ -53,6 +56,8 @@ void SpriteButtonBank::addLine(Container& skin, double yCenter, std::function<st
     label.setText(getText());
     label.setScale(1);
     DisplayH::scaleToSize(label, px(kWidthText));
+    // In the smallest art a long state may spread over the button's rim rather than go unreadable.
+    label.setScale(std::max(label.scaleX(), DisplayH::kLeastFontSize / label.format().size));
     label.centerPivot();
   };
   write();

@@ -26,6 +26,8 @@ constexpr Rect kBoxGoal{28, 72, 364, 50};
 constexpr Point kCornerReward{28, 128};
 constexpr Point kCornerMarker{230, 2};
 constexpr double kSizeText = 40;
+/// A line's height for its font size.
+constexpr double kLineOfFont = 1.2;
 constexpr double kStretchBar = 1.075;
 constexpr double kScalePulse = 1.2;
 constexpr double kScaleArrow = 0.5;
@@ -92,20 +94,26 @@ void SpriteCheevo::buildProgress(const Texture& textureTrough) {
 }
 
 void SpriteCheevo::buildTexts() {
-  const Rect box = px(kBoxGoal);
-  _textfieldGoal = DisplayH::makeTextFieldScale("", px(kSizeText), box.width, box.height);
+  const double size = DisplayH::readable(px(kSizeText));
+  Rect box = px(kBoxGoal);
+  // The line keeps its height at the least size, so that only a goal too long for the card shrinks.
+  box.height = std::max(box.height, size * kLineOfFont);
+  box.y = std::min(box.y, px(kBoxGoal.center().y) - box.height / 2);
+  _textfieldGoal = DisplayH::makeTextFieldScale("", size, box.width, box.height);
   _textfieldGoal->setWordWrap(false);
   _textfieldGoal->setPosition(box.topLeft());
   addChild(_textfieldGoal);
 
-  _textfieldProgress = DisplayH::makeTextFieldSmall("", px(kSizeText));
+  _textfieldProgress = DisplayH::makeTextFieldSmall("", DisplayH::readable(px(kSizeText)));
   _textfieldProgress->setPosition(px(kTrough.center()));
   addChild(_textfieldProgress);
 }
 
 void SpriteCheevo::buildReward() {
-  auto& title = addChild(DisplayH::makeTextFieldSmall("Reward: ", px(kSizeText)));
-  title.setPosition(px(kCornerReward));
+  auto& title = addChild(DisplayH::makeTextFieldSmall("Reward: ", DisplayH::readable(px(kSizeText))));
+  // Raised to the least size in the smallest art, the line rises to stay on the card.
+  title.setPosition(px(kCornerReward.x),
+                    std::min(px(kCornerReward.y), localBounds().bottom() - title.height()));
 
   _spriteCoinReward = make<SpriteCoinLabelTween>(
       _kcheevo->coinReward, title.height(), std::nullopt, [this] { return _kcheevo->coinReward; },
@@ -114,6 +122,13 @@ void SpriteCheevo::buildReward() {
   _spriteCoinReward->resetPivot();
   _spriteCoinReward->setPosition(title.bounds().right(), title.y());
   addChild(_spriteCoinReward);
+
+  // The row keeps between the card's rims, shrinking no more than it must.
+  const double room = localBounds().width - 2 * px(kCornerReward.x);
+  const double fit = std::min(1.0, room / (_spriteCoinReward->bounds().right() - title.x()));
+  title.setScale(fit);
+  _spriteCoinReward->setScale(fit);
+  _spriteCoinReward->setPosition(title.bounds().right(), title.y());
 }
 
 void SpriteCheevo::refresh() {

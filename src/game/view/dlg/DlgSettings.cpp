@@ -64,8 +64,8 @@ void DlgSettings::addSwitch(const std::string& label, bool& setting, Callback on
 
 void DlgSettings::addVersion() {
   const double bottom = localBounds().bottom();
-  auto& label = addChild(DisplayH::makeTextFieldSmall(VersionH::versionCurrent(),
-                                                      std::max(px(kSizeVersion), DisplayH::kLeastFontSize)));
+  auto& label = addChild(
+      DisplayH::makeTextFieldSmall(VersionH::versionCurrent(), DisplayH::readable(px(kSizeVersion))));
   label.setPosition(getWidthTrue() - px(kMarginVersion) - label.width(), bottom - label.height());
 }
 

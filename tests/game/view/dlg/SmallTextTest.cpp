@@ -3,7 +3,10 @@
 
 #include "game/helpers/DisplayH.h"
 #include "game/helpers/VersionH.h"
+#include "game/view/SpriteCheevo.h"
+#include "game/view/SpriteCoinLabelTween.h"
 #include "game/view/dlg/DlgBankCollect.h"
+#include "game/view/dlg/DlgBuyScreen.h"
 #include "game/view/dlg/DlgSettings.h"
 #include "platform/display/TextField.h"
 #include "support/game/HudTest.h"
@@ -22,7 +25,7 @@ double shownSize(const DisplayObject& text) {
 
 using SmallTextTest = HudTest;
 
-TEST_F(SmallTextTest, TheVersionAndTheBanksInfoReadInTheSmallestWindows) {
+TEST_F(SmallTextTest, TheVersionTheBankAndTheStoresNamesReadInTheSmallestWindows) {
   for (const auto [wide, high] : kWindowSizes) {
     restartIn({wide, high});
     enterHud();
@@ -35,8 +38,25 @@ TEST_F(SmallTextTest, TheVersionAndTheBanksInfoReadInTheSmallestWindows) {
     get<DlgSettings>().close();
     run(1s);
 
+    // The achievements' rewards stay on their cards.
+    for (auto* cheevo : findAll<SpriteCheevo>()) {
+      const Rect card = cheevo->stageBounds();
+      const Rect reward = find<SpriteCoinLabelTween>(cheevo)->stageBounds();
+      EXPECT_LE(reward.bottom(), card.bottom()) << where;
+      EXPECT_LE(reward.right(), card.right()) << where;
+    }
+    for (const TextField* line : findAll<TextField>(&named("buttonBank")))
+      EXPECT_GE(shownSize(*line), kLeast) << where << " " << line->text();
     app().tapNamed("buttonBank");
     EXPECT_GE(shownSize(withText("INFO", &await<DlgBankCollect>())), kLeast) << where;
+    get<DlgBankCollect>().close();
+    run(1s);
+
+    // The longest name in the store, on one line above its icon.
+    app().tapNamed("plus");
+    const auto& name = withText("Coin Meow-ntain", &await<DlgBuyScreen>());
+    EXPECT_GE(shownSize(name), kLeast) << where;
+    EXPECT_LT(name.height(), 2 * dynamic_cast<const TextField&>(name).format().size) << where;
   }
 }
 

@@ -7,7 +7,8 @@
 namespace purr::game {
 namespace {
 
-constexpr double kCaptionOfCard = 0.8;
+/// Wide enough that the longest name keeps to one line at the least font size.
+constexpr double kCaptionOfCard = 0.92;
 
 }  // namespace
 
@@ -24,8 +25,9 @@ SpriteCoinButton& StoreCard::addCoinBar(const AssetManager& assetman, double coi
 }
 
 void StoreCard::addCaption(const std::string& text, double fontsize, double yCenter) {
-  auto& caption = _content->addChild(DisplayH::makeTextFieldWrap(
-      text, px(fontsize), _card.width * kCaptionOfCard, Kfont::PrimaryGame(), {}, Align::Center));
+  auto& caption = _content->addChild(DisplayH::makeTextFieldWrap(text, DisplayH::readable(px(fontsize)),
+                                                                 _card.width * kCaptionOfCard,
+                                                                 Kfont::PrimaryGame(), {}, Align::Center));
   DisplayH::centerIn(caption, {0, px(yCenter), _card.width, 0});
 }
 
