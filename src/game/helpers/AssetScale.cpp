@@ -10,10 +10,6 @@ namespace {
 
 constexpr double kWidthForHalfSize = 800;
 constexpr double kWidthForFullSize = 1800;
-/// The widest shape that takes its scale from its width: a little wider than the design frame, so that a
-/// 1800x1000 window still draws at full size and 800x500 at half.
-constexpr double kWidestShape = 1.8;
-
 struct ChosenScale {
   int value = 1;
 };

@@ -8,6 +8,9 @@ namespace purr::game {
 
 /// The window that the art at full size is drawn for; the other scales draw it at a half and a quarter.
 inline constexpr Point kDesignFrame{1920, 1080};
+/// The widest shape of window that is laid out by its width: a little wider than the design frame, so that a
+/// 1800x1000 window still draws at full size and 800x500 at half. A wider window is laid out by its height.
+inline constexpr double kWidestShape = 1.8;
 
 /// Which of the three resolutions of the art this run uses.
 class AssetScale {

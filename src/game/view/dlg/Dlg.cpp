@@ -51,7 +51,8 @@ bool Dlg::fReady() {
 
 Dlg::Dlg(bool fClose, const std::optional<std::string>& title, bool fDisposeOnRemove,
          std::optional<double> width)
-    : _widthContent(width.value_or(DisplayH::getWidth() * kShareOfStage)),
+    : _widthContent(width.value_or(std::min(DisplayH::getWidth(), DisplayH::getHeight() * kWidestShape) *
+                                   kShareOfStage)),
       _fDisposeOnRemove(fDisposeOnRemove) {
   if (!fReady()) throw std::logic_error("Must setTextureBg before calling new dialog");
   const DialogArt& art = appState<DialogArt>();

@@ -6,6 +6,7 @@
 #include "game/view/dlg/DlgYesNo.h"
 #include "platform/display/Quad.h"
 #include "support/game/GameTest.h"
+#include "support/game/WindowSizes.h"
 
 namespace purr::game {
 
@@ -46,15 +47,18 @@ TEST_F(DlgTest, RowsStackAndALongDialogShrinksOntoTheStage) {
   EXPECT_NEAR(dlg->bounds().center().y, height / 2.0, 5);
 }
 
-TEST_F(DlgTest, ADialogIsCentredByItsPanel) {
-  for (const auto& [wide, high] : {std::pair{1920, 1080}, std::pair{800, 500}, std::pair{720, 1280}}) {
+// A wide and short window gets a dialog as wide as a window of the widest shape laid out by its width would.
+TEST_F(DlgTest, ADialogIsCentredByItsPanelAndNoWiderThanTheFrame) {
+  for (const auto [wide, high] : test::kWindowSizes) {
     width = wide;
     height = high;
     startWidgets();
     const auto dlg = make<DlgLabel>("Centred");
-    const Point centre = dlg->children().front()->stageBounds().center();
-    EXPECT_NEAR(centre.x, wide / 2.0, 1) << wide << "x" << high;
-    EXPECT_NEAR(centre.y, high / 2.0, 1) << wide << "x" << high;
+    const Rect panel = dlg->children().front()->stageBounds();
+    EXPECT_NEAR(panel.center().x, wide / 2.0, 1) << wide << "x" << high;
+    EXPECT_NEAR(panel.center().y, high / 2.0, 1) << wide << "x" << high;
+    EXPECT_NEAR(dlg->getWidthTrue(), std::min<double>(wide, high * kWidestShape) * 0.9, 1)
+        << wide << "x" << high;
   }
 }
 
