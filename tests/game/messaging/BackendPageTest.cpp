@@ -374,7 +374,7 @@ TEST_F(BackendPage, TheBonusStepsCoinBagsAndPromotionsAreTheServers) {
 
 TEST_F(BackendPage, EachRequestSendsTheKeysThePageLists) {
   const Table requests = tableHeaded({"msg", "request", "envelope", "own keys", "reply"});
-  const Table sends = tableHeaded({"request", "key", "type", "meaning"});
+  const Table sends = tableHeaded({"request", "key", "type", "needed", "meaning"});
   std::set<std::pair<std::string, std::string>> listedOwnKeys;
   forEachRow(sends, [&](const Table::Row& row) { listedOwnKeys.emplace(row[0], row[1]); });
 
@@ -619,6 +619,55 @@ TEST(BackendPageNumbers, ThatTheServerWritesWithAFractionAreTheOnesThePageNames)
   player.registerAs("tom");
   player.send(Message::UserData);
   EXPECT_EQ(written, listed);
+}
+
+TEST(BackendPageKeys, AreNeededByTheServerAsThePageSays) {
+  // Every key that the client sends, on a request that would otherwise reach the check of its own keys.
+  using server::Cat;
+  const std::map<std::string, std::pair<Message, Json>> requests{
+      {"BuyCard", {Message::BuyCard, Json::object({{"card", 0}, {"price", 100}})}},
+      {"GameInfo", {Message::GameInfo, Json::object({{"card", 0}})}},
+      {"CreateGuest", {Message::CreateGuest, Json::object({{"deviceId", "0"}})}},
+      {"GameChoice",
+       {Message::GameChoice, Json::object({{"card", 0}, {"iPosition", 0}, {"iChoice", -1}, {"iStep", 0}})}},
+      {"CollectCheevo", {Message::CollectCheevo, Json::object({{"card", 0}, {"cheevo", 0}})}},
+      {"RegisterUser",
+       {Message::RegisterUser, Json::object({{"fFromGuest", true},
+                                             {"usernameRegister", "tom"},
+                                             {"password", "whiskers"},
+                                             {"email", "tom@example.com"},
+                                             {"deviceId", "0"}})}},
+      {"Authenticate",
+       {Message::Authenticate, Json::object({{"username", "tom"}, {"password", "whiskers"}})}},
+      {"VerifyPurchase",
+       {Message::VerifyPurchase, Json::object({{"card", 0},
+                                               {"productId", "0_buybag"},
+                                               {"token", "t1"},
+                                               {"dtickPurchase", 1},
+                                               {"orderId", "00"},
+                                               {"platform", "android"}})}},
+      {"CoinPromo", {Message::CoinPromo, Json::object({{"card", 0}, {"bit", 0}})}},
+      {"EnterTournament", {Message::EnterTournament, Json::object({{"card", 0}, {"price", 3000}})}}};
+  forEachRow(tableHeaded({"request", "key", "type", "needed", "meaning"}), [&](const Table::Row& row) {
+    ASSERT_TRUE(requests.contains(row[0]));
+    const auto& [msg, keys] = requests.at(row[0]);
+    ASSERT_TRUE(keys.has(row[1]));
+    TestServer server;
+    Player player(server);
+    // A bonus reads its step and choice only where a Galactic Cat lies; every other request reads its keys
+    // before its state.
+    if (msg == Message::GameChoice) {
+      server.deal({Cat::Galactic});
+      player.buy(100);
+    }
+    Json body = player.body(msg);
+    for (const std::string& key : keys.keys()) {
+      if (key != row[1]) body.set(key, keys[key]);
+    }
+    const std::string error = server.ask(body)["error"].text().value_or("");
+    const bool refused = error.starts_with("The " + row[1] + " must be");
+    EXPECT_EQ(refused, row[3] == "yes") << error;
+  });
 }
 
 TEST(BackendPageTokens, AndTheResetMailHaveTheFormsThePageGives) {
