@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -151,8 +152,9 @@ std::string blockAfter(const std::string& lead) {
   const std::size_t at = page.find(lead);
   if (at == std::string::npos) return {};
   const std::size_t open = page.find(fence, at);
+  if (open == std::string::npos) return {};
   const std::size_t close = page.find("\n```", open + fence.size());
-  if (open == std::string::npos || close == std::string::npos) return {};
+  if (close == std::string::npos) return {};
   return page.substr(open + fence.size(), close + 1 - open - fence.size());
 }
 
@@ -691,6 +693,7 @@ TEST(BackendPageTokens, AndTheResetMailHaveTheFormsThePageGives) {
   ASSERT_EQ(server.outbox().size(), 1U);
   std::string mail = server.outbox().front();
   const std::string lead = "New password: ";
+  ASSERT_NE(mail.find(lead), std::string::npos) << mail;
   const std::size_t at = mail.find(lead) + lead.size();
   const std::size_t end = mail.find('\n', at);
   EXPECT_TRUE(isHex(mail.substr(at, end - at), resetDigits)) << mail;
