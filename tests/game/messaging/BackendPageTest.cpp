@@ -3,9 +3,11 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -36,6 +38,7 @@
 #include "game/messaging/SreqRegisterUser.h"
 #include "game/messaging/SreqUserData.h"
 #include "game/messaging/cards/cat/SreqCatBonus.h"
+#include "server/ApiServer.h"
 #include "server/Player.h"
 #include "server/RandomDealer.h"
 #include "server/Refusal.h"
@@ -134,6 +137,43 @@ std::vector<std::string> keysIn(const std::string& cell) {
     start = end + 1;
   }
   return keys;
+}
+
+/// The page's running text, its tables and code blocks included.
+std::string pageText() {
+  std::ifstream page(std::string(kSourceDir) + "/docs/backend.md");
+  return {std::istreambuf_iterator<char>(page), {}};
+}
+
+/// The first code block after the line that holds `lead`, or nothing.
+std::string blockAfter(const std::string& lead) {
+  const std::string page = pageText();
+  const std::string fence = "```\n";
+  const std::size_t at = page.find(lead);
+  if (at == std::string::npos) return {};
+  const std::size_t open = page.find(fence, at);
+  if (open == std::string::npos) return {};
+  const std::size_t close = page.find("\n```", open + fence.size());
+  if (close == std::string::npos) return {};
+  return page.substr(open + fence.size(), close + 1 - open - fence.size());
+}
+
+/// The first row of the page whose first cell is `first`; an empty one when there is none.
+Table::Row rowStarting(const std::string& first) {
+  for (const Table& table : readTables()) {
+    for (const Table::Row& row : table.rows) {
+      if (row[0] == first) return row;
+    }
+  }
+  ADD_FAILURE() << "docs/backend.md has no row for " << first;
+  return {};
+}
+
+/// The N of "N lower-case hexadecimal digits" in `cell`, or 0.
+std::size_t hexDigitsIn(const std::string& cell) {
+  static const std::regex digits(R"((\d+) lower-case hexadecimal digits)");
+  std::smatch found;
+  return std::regex_search(cell, found, digits) ? std::stoul(found[1]) : 0;
 }
 
 /// A text that the server refuses or fails with, and a pattern in which each "{}" of its format stands for
@@ -336,7 +376,7 @@ TEST_F(BackendPage, TheBonusStepsCoinBagsAndPromotionsAreTheServers) {
 
 TEST_F(BackendPage, EachRequestSendsTheKeysThePageLists) {
   const Table requests = tableHeaded({"msg", "request", "envelope", "own keys", "reply"});
-  const Table sends = tableHeaded({"request", "key", "type", "meaning"});
+  const Table sends = tableHeaded({"request", "key", "type", "needed", "meaning"});
   std::set<std::pair<std::string, std::string>> listedOwnKeys;
   forEachRow(sends, [&](const Table::Row& row) { listedOwnKeys.emplace(row[0], row[1]); });
 
@@ -492,6 +532,196 @@ TEST(BackendPageExamples, AreWhatTheServerAnswers) {
       EXPECT_EQ(std::stod(row[2].substr(at + key.size() + 3)), (*reply)[key].number()) << key;
     }
   });
+}
+
+/// A call to the services beside the game's code, as the client's backend sends it.
+server::ApiRequest serviceCall(const std::string& path, const Json& body) {
+  return TestServer::signedRequest(path, Json::object({{"body", body}}).dump());
+}
+
+TEST(BackendPageFaults, ComeInTheOrderOfTheirTable) {
+  // Each row's fault, made on a request that is otherwise sound; a request that breaks a row and every later
+  // one must get that row's answer. A forged call is signed wrongly after the others have changed its bytes.
+  using Break = std::function<void(server::ApiRequest&)>;
+  const std::string forged = "401";
+  const std::map<std::string, Break> breaks{
+      {"413",
+       [](server::ApiRequest& call) { call.body += std::string(server::ApiServer::kMaxBodyBytes, ' '); }},
+      {forged, [](server::ApiRequest& call) { call.signature = std::string(64, '0'); }},
+      {"404", [](server::ApiRequest& call) { call.path = "/code/other"; }},
+      {"400", [](server::ApiRequest& call) { call.body = "{\"body\": [" + call.body; }}};
+  const Table faults = tableHeaded({"status", "when", "details"});
+  std::vector<Table::Row> ordered;
+  for (const Table::Row& row : faults.rows) {
+    if (breaks.contains(row[0]) &&
+        std::ranges::none_of(ordered, [&](const auto& seen) { return seen[0] == row[0]; })) {
+      ordered.push_back(row);
+    }
+  }
+  ASSERT_EQ(ordered.size(), breaks.size());
+  for (std::size_t first = 0; first < ordered.size(); ++first) {
+    SCOPED_TRACE("docs/backend.md: " + ordered[first].line);
+    TestServer server;
+    const Player player(server);
+    server::ApiRequest call = TestServer::gameRequest(player.body(Message::UserData));
+    bool isForged = false;
+    for (std::size_t row = first; row < ordered.size(); ++row) {
+      if (ordered[row][0] == forged) {
+        isForged = true;
+      } else {
+        breaks.at(ordered[row][0])(call);
+      }
+    }
+    call = TestServer::signedRequest(call.path, call.body);
+    if (isForged) breaks.at(forged)(call);
+    const server::ApiResponse response = server.handle(call);
+    EXPECT_EQ(response.status, std::stoi(ordered[first][0]));
+    const std::string details =
+        Json::parse(response.body).value_or(Json())["app42Fault"]["details"].text().value_or("");
+    EXPECT_THAT(ordered[first][2], testing::HasSubstr('"' + details + '"'));
+  }
+}
+
+TEST(BackendPageNumbers, ThatTheServerWritesWithAFractionAreTheOnesThePageNames) {
+  // The keys that the page says are written with a fraction even when whole.
+  static const std::regex named(R"(fractions by nature, ([^.]*) it writes)");
+  const std::string page = pageText();
+  std::smatch sentence;
+  ASSERT_TRUE(std::regex_search(page, sentence, named));
+  std::set<std::string> listed;
+  static const std::regex key("`([A-Za-z]+)`");
+  const std::string keys = sentence[1];
+  for (std::sregex_iterator at(keys.begin(), keys.end(), key), end; at != end; ++at) listed.insert((*at)[1]);
+
+  std::set<std::string> written;
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& value,
+                                                                            const std::string& name) {
+    if (value.is_number_float()) written.insert(name);
+    if (value.is_object()) {
+      for (const auto& [child, inner] : value.items()) walk(inner, child);
+    } else if (value.is_array()) {
+      for (const auto& inner : value) walk(inner, name);
+    }
+  };
+  TestServer server;
+  Player player([&](const Json& body) {
+    const std::string reply = server.handle(TestServer::gameRequest(body)).body;
+    walk(nlohmann::json::parse(reply), "");
+    return Json::parse(reply).value_or(Json());
+  });
+  using server::Cat;
+  player.send(Message::GameInfo);
+  player.enter();
+  server.deal({Cat::Galactic, Cat::Tabby, Cat::Tabby, Cat::Tabby}, {coinStep(100, 5)});
+  player.buy(100);
+  player.playBonus(0);
+  player.collect();
+  player.send(Message::BankCollect);
+  player.send(Message::BankUpgrade);
+  player.registerAs("tom");
+  player.send(Message::UserData);
+  EXPECT_EQ(written, listed);
+}
+
+TEST(BackendPageKeys, AreNeededByTheServerAsThePageSays) {
+  // Every key that the client sends, on a request that would otherwise reach the check of its own keys.
+  using server::Cat;
+  const std::map<std::string, std::pair<Message, Json>> requests{
+      {"BuyCard", {Message::BuyCard, Json::object({{"card", 0}, {"price", 100}})}},
+      {"GameInfo", {Message::GameInfo, Json::object({{"card", 0}})}},
+      {"CreateGuest", {Message::CreateGuest, Json::object({{"deviceId", "0"}})}},
+      {"GameChoice",
+       {Message::GameChoice, Json::object({{"card", 0}, {"iPosition", 0}, {"iChoice", -1}, {"iStep", 0}})}},
+      {"CollectCheevo", {Message::CollectCheevo, Json::object({{"card", 0}, {"cheevo", 0}})}},
+      {"RegisterUser",
+       {Message::RegisterUser, Json::object({{"fFromGuest", true},
+                                             {"usernameRegister", "tom"},
+                                             {"password", "whiskers"},
+                                             {"email", "tom@example.com"},
+                                             {"deviceId", "0"}})}},
+      {"Authenticate",
+       {Message::Authenticate, Json::object({{"username", "tom"}, {"password", "whiskers"}})}},
+      {"VerifyPurchase",
+       {Message::VerifyPurchase, Json::object({{"card", 0},
+                                               {"productId", "0_buybag"},
+                                               {"token", "t1"},
+                                               {"dtickPurchase", 1},
+                                               {"orderId", "00"},
+                                               {"platform", "android"}})}},
+      {"CoinPromo", {Message::CoinPromo, Json::object({{"card", 0}, {"bit", 0}})}},
+      {"EnterTournament", {Message::EnterTournament, Json::object({{"card", 0}, {"price", 3000}})}}};
+  forEachRow(tableHeaded({"request", "key", "type", "needed", "meaning"}), [&](const Table::Row& row) {
+    ASSERT_TRUE(requests.contains(row[0]));
+    const auto& [msg, keys] = requests.at(row[0]);
+    ASSERT_TRUE(keys.has(row[1]));
+    TestServer server;
+    Player player(server);
+    // A bonus reads its step and choice only where a Galactic Cat lies; every other request reads its keys
+    // before its state.
+    if (msg == Message::GameChoice) {
+      server.deal({Cat::Galactic});
+      player.buy(100);
+    }
+    Json body = player.body(msg);
+    for (const std::string& key : keys.keys()) {
+      if (key != row[1]) body.set(key, keys[key]);
+    }
+    const std::string error = server.ask(body)["error"].text().value_or("");
+    const bool refused = error.starts_with("The " + row[1] + " must be");
+    EXPECT_EQ(refused, row[3] == "yes") << error;
+  });
+}
+
+TEST(BackendPageTokens, AndTheResetMailHaveTheFormsThePageGives) {
+  TestServer server;
+  Player player(server);
+  const std::size_t sessionDigits = hexDigitsIn(rowStarting("sessionID").line);
+  const std::size_t guestDigits = hexDigitsIn(rowStarting("passwordGuest").line);
+  const std::size_t resetDigits = hexDigitsIn(rowStarting("/user/reset-password").line);
+  const auto isHex = [](const std::string& text, std::size_t digits) {
+    return digits > 0 && text.size() == digits &&
+           text.find_first_not_of("0123456789abcdef") == std::string::npos;
+  };
+  EXPECT_TRUE(isHex(player.login["sessionID"].text().value_or(""), sessionDigits)) << player.login.dump();
+  EXPECT_TRUE(isHex(player.login["passwordGuest"].text().value_or(""), guestDigits)) << player.login.dump();
+
+  // A reset is sent with the name as typed, and mails the name as stored.
+  player.registerAs("tom");
+  const auto response =
+      server.handle(serviceCall("/user/reset-password", Json::object({{"userName", "TOM"}})));
+  ASSERT_EQ(response.status, 200) << response.body;
+  ASSERT_EQ(server.outbox().size(), 1U);
+  std::string mail = server.outbox().front();
+  const std::string lead = "New password: ";
+  ASSERT_NE(mail.find(lead), std::string::npos) << mail;
+  const std::size_t at = mail.find(lead) + lead.size();
+  const std::size_t end = mail.find('\n', at);
+  EXPECT_TRUE(isHex(mail.substr(at, end - at), resetDigits)) << mail;
+  mail.replace(at, end - at, "0123456789ab");
+  EXPECT_EQ(mail, blockAfter("in this layout"));
+}
+
+TEST(BackendPageScores, AreNumberedAcrossBoardsAndFoundWithoutCase) {
+  TestServer server;
+  server.setScore("tom", 10);
+  server.setScore("vera", 20, "tourney-0-3000");
+  server.setScore("ann", 30);
+  server.setScore("tom", 40);
+  const auto scores = [&](const std::string& path, const Json& body) {
+    const auto response = server.handle(serviceCall(path, body));
+    return Json::parse(response.body).value_or(Json())["scores"];
+  };
+  const Json top =
+      scores("/scoreboard/top", Json::object({{"board", "alltime0"}, {"offset", 0}, {"max", 10}}));
+  ASSERT_EQ(top.elements().size(), 2U);
+  // tom rose to the top and kept his number; ann's number counts vera's entry on the other board.
+  EXPECT_EQ(top.at(0)["userName"].text(), "tom");
+  EXPECT_EQ(std::stoi(top.at(1)["scoreId"].text().value_or("0")),
+            std::stoi(top.at(0)["scoreId"].text().value_or("0")) + 2);
+  const Json ranked =
+      scores("/scoreboard/ranking", Json::object({{"board", "alltime0"}, {"userName", "TOM"}}));
+  ASSERT_EQ(ranked.elements().size(), 1U);
+  EXPECT_EQ(ranked.at(0)["userName"].text(), "tom");
 }
 
 }  // namespace
