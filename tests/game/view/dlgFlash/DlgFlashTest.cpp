@@ -171,17 +171,38 @@ TEST_F(DlgFlashTest, TheRegistrationTakesNoLongerNameThanTheBackend) {
   EXPECT_EQ(submitted.at(0), name.substr(0, name.size() - std::string("é").size()));
 }
 
-TEST_F(DlgFlashTest, TheResetLinkSwapsTheFormForAPrompt) {
-  openLogin();
-  await<DlgFlashLogin>();
-  app().tapNamed("reset_pass");
-  EXPECT_FALSE(find<DlgFlashLogin>() || dimmed());
-  EXPECT_TRUE(blocked());
-  backend.clearLog();
-  app().type("nobody");
-  app().tapNamed("Okay");
-  await<DlgFlashOkay>();
-  EXPECT_EQ(backend.addresses().size(), 1U);
+TEST_F(DlgFlashTest, TheResetLinkSwapsTheFormForAPromptThatTakesTheNameAtOnce) {
+  struct Case {
+    const char* how;
+    bool doubleClicked;
+    bool sentWithEnter;
+  };
+  for (const auto& [how, doubleClicked, sentWithEnter] :
+       {Case{"tapped, sent with Okay", false, false}, Case{"double-clicked, sent with Enter", true, true}}) {
+    openLogin();
+    await<DlgFlashLogin>();
+    // A double-click's second press comes after the link has gone. It waits, as a player would, for the form
+    // to settle and for the last dialog's end to be over.
+    run(1s);
+    if (doubleClicked) {
+      app().doubleTap(named("reset_pass"));
+    } else {
+      app().tapNamed("reset_pass");
+    }
+    EXPECT_FALSE(find<DlgFlashLogin>() || dimmed()) << how;
+    EXPECT_TRUE(blocked()) << how;
+    backend.clearLog();
+    app().type("nobody");
+    if (sentWithEnter) {
+      app().press(Key::Enter);
+    } else {
+      app().tapNamed("Okay");
+    }
+    auto& message = await<DlgFlashOkay>();
+    EXPECT_EQ(backend.addresses().size(), 1U) << how;
+    message.dispose();
+    await("the screen to be free", [] { return !blocked(); });
+  }
 }
 
 TEST_F(DlgFlashTest, ThePromptsTitleIsLegibleOnTheSmallestStageAndShowsWhole) {
