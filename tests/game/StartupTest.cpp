@@ -323,6 +323,33 @@ TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {
   EXPECT_EQ(Usr::inst().getPasswordGuest(), password);
 }
 
+TEST_F(StartingUp, ALostAccountStoreWhoseGuestsPasswordIsGoneTooMakesANewGuest) {
+  Vault vault;
+  std::optional<KeyringCredentialStore> credentials;
+  beforeStart = [&](App& app) {
+    credentials.emplace(home->path() / "data", std::make_unique<VaultKeyring>(vault));
+    app.provide<CredentialStore>(*credentials);
+  };
+  enterGame();
+  const auto lost = Usr::inst().username;
+
+  // Only the item that names the guest is left: there is nothing to log it in with.
+  kill();
+  std::erase_if(vault.items, [](const auto& item) { return item.first != "guest"; });
+  ASSERT_TRUE(vault.items.contains("guest"));
+  std::filesystem::remove(usrFile());
+  relaunch();
+  enterGame();
+  EXPECT_THAT(backend.messages(), ElementsAre(CreateGuest, GameInfo, EnterGame));
+  const auto made = Usr::inst().username;
+  EXPECT_NE(made, lost);
+
+  std::filesystem::remove(usrFile());
+  restart();
+  EXPECT_EQ(Usr::inst().username, made);
+  kill();
+}
+
 TEST_F(StartingUp, AGuestLockedInTheKeyringIsNeverReplacedAndComesBackOnceUnlocked) {
   Vault vault;
   std::optional<KeyringCredentialStore> credentials;
