@@ -8,7 +8,10 @@
 #include "game/view/dlgFlash/DlgFlashYesNo.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+#include "platform/native/Keyboard.h"
+#include "platform/native/TextInput.h"
 #include "support/game/GameTest.h"
+#include "support/game/WindowSizes.h"
 
 namespace purr::game {
 
@@ -174,15 +177,21 @@ TEST_F(DlgFlashTest, TheRegistrationTakesNoLongerNameThanTheBackend) {
 TEST_F(DlgFlashTest, TheResetLinkSwapsTheFormForAPromptThatTakesTheNameAtOnce) {
   struct Case {
     const char* how;
+    test::WindowSize window;
     bool doubleClicked;
     bool sentWithEnter;
   };
-  for (const auto& [how, doubleClicked, sentWithEnter] :
-       {Case{"tapped, sent with Okay", false, false}, Case{"double-clicked, sent with Enter", true, true}}) {
+  // In the tall window the prompt leaves bare the spot where the link was, so that a double-click's second
+  // press lands on nothing there.
+  for (const auto& [how, window, doubleClicked, sentWithEnter] :
+       {Case{"tapped, sent with Okay", {640, 400}, false, false},
+        Case{"double-clicked in a tall window, sent with Enter", {720, 1280}, true, true}}) {
+    width = window.width;
+    height = window.height;
+    screen = &startWidgets();
     openLogin();
     await<DlgFlashLogin>();
-    // A double-click's second press comes after the link has gone. It waits, as a player would, for the form
-    // to settle and for the last dialog's end to be over.
+    // A player waits for the form to settle.
     run(1s);
     if (doubleClicked) {
       app().doubleTap(named("reset_pass"));
@@ -191,6 +200,9 @@ TEST_F(DlgFlashTest, TheResetLinkSwapsTheFormForAPromptThatTakesTheNameAtOnce) {
     }
     EXPECT_FALSE(find<DlgFlashLogin>() || dimmed()) << how;
     EXPECT_TRUE(blocked()) << how;
+    const TextInput* field = find<TextInput>(&get<DlgFlashInput>());
+    EXPECT_TRUE(field != nullptr && appState<Keyboard>().focus() == field)
+        << how << ": the field has lost the focus";
     backend.clearLog();
     app().type("nobody");
     if (sentWithEnter) {
@@ -198,10 +210,8 @@ TEST_F(DlgFlashTest, TheResetLinkSwapsTheFormForAPromptThatTakesTheNameAtOnce) {
     } else {
       app().tapNamed("Okay");
     }
-    auto& message = await<DlgFlashOkay>();
+    await<DlgFlashOkay>();
     EXPECT_EQ(backend.addresses().size(), 1U) << how;
-    message.dispose();
-    await("the screen to be free", [] { return !blocked(); });
   }
 }
 
