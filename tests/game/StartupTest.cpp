@@ -109,6 +109,15 @@ class StartingUp : public GameTest {
     await("the logout", [] { return !InGame::fNow(); });
   }
 
+  /// Has every run keep its credentials in `vault`. End the test with `kill`, before the store goes.
+  void keepCredentialsIn(Vault& vault) {
+    beforeStart = [this, &vault](App& app) {
+      vaultCredentials.emplace(home->path() / "data", std::make_unique<VaultKeyring>(vault));
+      app.provide<CredentialStore>(*vaultCredentials);
+    };
+  }
+  std::optional<KeyringCredentialStore> vaultCredentials;
+
   [[nodiscard]] std::filesystem::path usrFile() const { return home->path() / "data/usr.json"; }
 
   void storeGuestCount(int count) {
@@ -325,11 +334,7 @@ TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {
 
 TEST_F(StartingUp, ALostAccountStoreWhoseGuestsPasswordIsGoneTooMakesANewGuest) {
   Vault vault;
-  std::optional<KeyringCredentialStore> credentials;
-  beforeStart = [&](App& app) {
-    credentials.emplace(home->path() / "data", std::make_unique<VaultKeyring>(vault));
-    app.provide<CredentialStore>(*credentials);
-  };
+  keepCredentialsIn(vault);
   enterGame();
   const auto lost = Usr::inst().username;
 
@@ -352,11 +357,7 @@ TEST_F(StartingUp, ALostAccountStoreWhoseGuestsPasswordIsGoneTooMakesANewGuest) 
 
 TEST_F(StartingUp, AGuestLockedInTheKeyringIsNeverReplacedAndComesBackOnceUnlocked) {
   Vault vault;
-  std::optional<KeyringCredentialStore> credentials;
-  beforeStart = [&](App& app) {
-    credentials.emplace(home->path() / "data", std::make_unique<VaultKeyring>(vault));
-    app.provide<CredentialStore>(*credentials);
-  };
+  keepCredentialsIn(vault);
   enterGame();
   const auto guest = Usr::inst().username;
   backend.setCoins(4321);
