@@ -30,10 +30,6 @@ constexpr unsigned kMaxConnections = 16'384;
 constexpr unsigned kConnectionThreads = 4;
 /// The game works its connections between frames, and on a busy machine one frame can take seconds.
 constexpr std::chrono::seconds kSilenceLimit{30};
-/// However steadily they trickle in, the headers and the body have this long, counted from the connection.
-constexpr std::chrono::seconds kRequestLimit{30};
-/// However steadily a client reads, an answer has this long to be sent, and then the connection ends.
-constexpr std::chrono::seconds kResponseLimit{60};
 /// Calls that run at once, beside those that may hash a password.
 constexpr unsigned kMinWorkers = 8;
 constexpr unsigned kMaxWorkers = 32;
@@ -206,7 +202,7 @@ struct LocalHost::Engine {
     const MHD_Result queued = MHD_queue_response(connection, static_cast<unsigned>(status), response);
     MHD_destroy_response(response);
     exchange.stage = Exchange::Stage::Answered;
-    host._clock.renew(watchOf(connection), kResponseLimit);
+    host._clock.renew(watchOf(connection), host._responseLimit);
     return queued;
   }
 
@@ -215,7 +211,7 @@ struct LocalHost::Engine {
     auto& host = *static_cast<LocalHost*>(context);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
       const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-      *socketContext = new ConnectionClock::Handle(host._clock.watch(socket, kRequestLimit));
+      *socketContext = new ConnectionClock::Handle(host._clock.watch(socket, host._requestLimit));
     } else if (*socketContext != nullptr) {
       auto* watch = static_cast<ConnectionClock::Handle*>(*socketContext);
       host._clock.forget(*watch);
@@ -236,7 +232,9 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
       _api(std::move(config), _dealer),
       _assets(options.assetDirectory),
       _workers(std::clamp(2 * std::thread::hardware_concurrency(), kMinWorkers, kMaxWorkers)),
-      _passwordWorkers(kPasswordWorkers) {
+      _passwordWorkers(kPasswordWorkers),
+      _requestLimit(options.requestLimit),
+      _responseLimit(options.responseLimit) {
   allowManyDescriptors();
   ListeningSocket listening = listenOnLoopback(options.port);
   _port = listening.port;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,6 +25,11 @@ class LocalHost {
     int port = 0;
     /// Without one, every run deals different cards.
     std::optional<std::uint64_t> seed{};
+    /// However steadily they trickle in, the headers and the body have this long, counted from the
+    /// connection.
+    std::chrono::milliseconds requestLimit = std::chrono::seconds(30);
+    /// However steadily a client reads, an answer has this long to be sent, and then the connection ends.
+    std::chrono::milliseconds responseLimit = std::chrono::seconds(60);
   };
 
   /// Returns once requests are being answered. Throws one clear line if the port or database cannot be had.
@@ -48,6 +54,8 @@ class LocalHost {
   ConnectionClock _clock;
   CallWorkers _workers;
   CallWorkers _passwordWorkers;
+  std::chrono::milliseconds _requestLimit;
+  std::chrono::milliseconds _responseLimit;
   MHD_Daemon* _daemon = nullptr;
   int _port = 0;
 };

@@ -109,6 +109,15 @@ class StartingUp : public GameTest {
     await("the logout", [] { return !InGame::fNow(); });
   }
 
+  /// Has every run keep its credentials in `vault`. End the test with `kill`, before the store goes.
+  void keepCredentialsIn(Vault& vault) {
+    beforeStart = [this, &vault](App& app) {
+      vaultCredentials.emplace(home->path() / "data", std::make_unique<VaultKeyring>(vault));
+      app.provide<CredentialStore>(*vaultCredentials);
+    };
+  }
+  std::optional<KeyringCredentialStore> vaultCredentials;
+
   [[nodiscard]] std::filesystem::path usrFile() const { return home->path() / "data/usr.json"; }
 
   void storeGuestCount(int count) {
@@ -323,13 +332,32 @@ TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {
   EXPECT_EQ(Usr::inst().getPasswordGuest(), password);
 }
 
+TEST_F(StartingUp, ALostAccountStoreWhoseGuestsPasswordIsGoneTooMakesANewGuest) {
+  Vault vault;
+  keepCredentialsIn(vault);
+  enterGame();
+  const auto lost = Usr::inst().username;
+
+  // Only the item that names the guest is left: there is nothing to log it in with.
+  kill();
+  std::erase_if(vault.items, [](const auto& item) { return item.first != "guest"; });
+  ASSERT_TRUE(vault.items.contains("guest"));
+  std::filesystem::remove(usrFile());
+  relaunch();
+  enterGame();
+  EXPECT_THAT(backend.messages(), ElementsAre(CreateGuest, GameInfo, EnterGame));
+  const auto made = Usr::inst().username;
+  EXPECT_NE(made, lost);
+
+  std::filesystem::remove(usrFile());
+  restart();
+  EXPECT_EQ(Usr::inst().username, made);
+  kill();
+}
+
 TEST_F(StartingUp, AGuestLockedInTheKeyringIsNeverReplacedAndComesBackOnceUnlocked) {
   Vault vault;
-  std::optional<KeyringCredentialStore> credentials;
-  beforeStart = [&](App& app) {
-    credentials.emplace(home->path() / "data", std::make_unique<VaultKeyring>(vault));
-    app.provide<CredentialStore>(*credentials);
-  };
+  keepCredentialsIn(vault);
   enterGame();
   const auto guest = Usr::inst().username;
   backend.setCoins(4321);

@@ -180,8 +180,12 @@ TEST(AccountStoreTest, NamesKeyedByAnEarlierRuleAreKeyedAnewWhenTheStoreOpens) {
 }
 
 TEST_F(AccountTest, ANameIsMeasuredInCharactersNotBytes) {
-  const std::string name = "Котофей Котофеевич Мурлыкин";
-  EXPECT_EQ(player.registerAs(name)["username"].text(), name);
+  // The longest that is taken, in bytes of one and of two.
+  for (const std::string name : {"Котофей Котофеевич Мурлыкин", "12345678901234567890123456789012",
+                                 "Котофей Котофеевич Мурлыкин Коты"}) {
+    Player newcomer(server);
+    EXPECT_EQ(newcomer.registerAs(name)["username"].text(), name);
+  }
 }
 
 TEST_F(AccountTest, APasswordIsMeasuredInCharactersNotBytes) {

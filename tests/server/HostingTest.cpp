@@ -9,6 +9,7 @@
 #include <atomic>
 #include <fstream>
 #include <future>
+#include <thread>
 
 #include "Player.h"
 #include "server/LocalHost.h"
@@ -249,6 +250,7 @@ TEST_F(HostingTest, ARangeRequestCostsNoMoreThanTheFileItself) {
       {"bytes=1048570-99999999", 206, bytes.substr(size - 6),
        fmt::format("bytes {}-{}/{}", size - 6, size - 1, size)},
       {"bytes=2000000-", 416, "", fmt::format("bytes */{}", size)},
+      {fmt::format("bytes={}-", size), 416, "", fmt::format("bytes */{}", size)},
   };
   for (const auto& [range, status, body, contentRange] : cases) {
     const auto result = client.Get("/assets/atlas.png", {{"Range", range}});
@@ -267,6 +269,39 @@ TEST_F(HostingTest, AnOversizedBodyIsRefusedBeforeItIsRead) {
   // Sent slowly enough that the silence limit never cuts it off.
   for (int byte = 0; byte < 30 && !upload.answered(100ms); ++byte) upload.send(" ");
   EXPECT_THAT(upload.reply(), StartsWith("HTTP/1.1 413"));
+}
+
+TEST_F(HostingTest, ARequestThatTricklesInForLongerThanItsLimitIsEnded) {
+  constexpr auto kLimit = 300ms;
+  constexpr auto kGap = 50ms;
+  const LocalHost host(config, {.assetDirectory = assets, .requestLimit = kLimit});
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"headers", "POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\n"},
+      {"body", "POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: 1000\r\n\r\n"},
+  };
+  for (const auto& [part, start] : cases) {
+    Connection slow(host.port());
+    slow.send(start);
+    // A byte at every gap, far inside the silence limit: only the limit on the whole request can end it.
+    for (int byte = 0; byte < 60 && slow.open(); ++byte) {
+      slow.send(part == "headers" ? "X" : " ");
+      std::this_thread::sleep_for(kGap);
+    }
+    EXPECT_FALSE(slow.open()) << part << " still trickling after " << 60 * kGap.count() << " ms";
+  }
+}
+
+TEST_F(HostingTest, AnAnswerThatIsReadTooSlowlyIsCutOffAtItsLimit) {
+  // Far more than the system buffers for a client that reads nothing.
+  const std::string bytes(32 << 20, 'x');
+  std::ofstream(assets / "atlas.png", std::ios::binary) << bytes;
+  const LocalHost host(config, {.assetDirectory = assets, .responseLimit = 200ms});
+  Connection reader(host.port());
+  reader.send("GET /assets/atlas.png HTTP/1.1\r\nHost: x\r\n\r\n");
+  std::this_thread::sleep_for(2s);
+  const std::string reply = reader.reply();
+  EXPECT_THAT(reply, StartsWith("HTTP/1.1 200"));
+  EXPECT_LT(reply.size(), bytes.size());
 }
 
 TEST_F(HostingTest, SlowClientsDoNotHoldUpOtherPlayers) {

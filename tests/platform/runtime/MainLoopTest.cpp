@@ -80,6 +80,38 @@ TEST_F(MainLoopTest, EveryMotionOfAPressedMouseAndEachFingerReachesTheStageInIts
                           FieldsAre(0, Moved, 60), FieldsAre(0, Ended, 60), FieldsAre(1, Cancelled, 640)));
 }
 
+TEST_F(MainLoopTest, AFingersSecondTapCountsAsADoubleTapOnlyNearTheFirst) {
+  constexpr double kEdge = 600;  // in the stage's units, twice the window's pixels
+  gpuStage().add<Quad>(kEdge, 720);
+  auto& second = gpuStage().add<Quad>(1280 - kEdge, 720);
+  second.setX(kEdge);
+  int secondPresses = 0;
+  second.touched.connect(appOwner(),
+                         [&](const Touch& touch) { secondPresses += touch.phase == TouchPhase::Began; });
+
+  // In the window's pixels: a double tap's second press reaches only what the first reached.
+  constexpr Point kWindow{640, 360};
+  constexpr Point kFirstTap{290, 180};
+  struct Case {
+    Point moved;
+    int presses;
+  };
+  for (const auto& [moved, presses] :
+       {Case{{20, 0}, 0}, Case{{20, 24}, 0}, Case{{40, 0}, 1}, Case{{20, 30}, 1}}) {
+    secondPresses = 0;
+    for (const Point tap : {kFirstTap, kFirstTap + moved}) {
+      for (const Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        push({.tfinger = {.type = type,
+                          .fingerId = 0,
+                          .x = static_cast<float>(tap.x / kWindow.x),
+                          .y = static_cast<float>(tap.y / kWindow.y)}});
+      }
+    }
+    runAndQuit();
+    EXPECT_EQ(secondPresses, presses) << "moved by " << moved.x << ", " << moved.y;
+  }
+}
+
 TEST_F(MainLoopTest, KeysAndShortcutsReachTheFocusedInput) {
   auto& input = nativeStage().add<TextInput>(200, 30, TextFormat{});
   input.focus();

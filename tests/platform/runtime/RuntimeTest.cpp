@@ -2,6 +2,7 @@
 
 #include "platform/display/Pressable.h"
 #include "platform/display/Quad.h"
+#include "platform/native/TextInput.h"
 #include "platform/runtime/CommandLine.h"
 #include "platform/runtime/FramePacer.h"
 #include "support/app/TestApp.h"
@@ -90,6 +91,24 @@ TEST(AppTest, LosingTheKeyboardIsAnnouncedOnceAndCancelsAPress) {
   app.activate();
   app.tap(button);
   EXPECT_EQ(events, "off on triggered ");
+}
+
+TEST(AppTest, ThePressAfterALinkThatPutTheFocusInAFieldTakesItAwayUnlessItEndsADoubleClick) {
+  TestApp app{{.width = 200, .height = 200}};
+  auto& field = nativeStage().add<TextInput>(100, 30, TextFormat{});
+  field.setPosition(100, 150);
+  const Point onTheLink{25, 25};
+  auto& link = gpuStage().add<Pressable>();
+  link.add<Quad>(50, 50);
+  link.triggered.connect(link, [&field, &link] {
+    field.focus();
+    link.dispose();
+  });
+  app.doubleTap(onTheLink);
+  EXPECT_TRUE(field.hasFocus()) << "the second press of the double-click, on what the link left";
+  app.run(1s);
+  app.tap(onTheLink);
+  EXPECT_FALSE(field.hasFocus()) << "a press of its own on nothing";
 }
 
 TEST(AppTest, AnErrorInAHandlerIsLoggedAndTheAppGoesOn) {

@@ -8,7 +8,10 @@
 #include "game/view/dlgFlash/DlgFlashYesNo.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+#include "platform/native/Keyboard.h"
+#include "platform/native/TextInput.h"
 #include "support/game/GameTest.h"
+#include "support/game/WindowSizes.h"
 
 namespace purr::game {
 
@@ -171,17 +174,45 @@ TEST_F(DlgFlashTest, TheRegistrationTakesNoLongerNameThanTheBackend) {
   EXPECT_EQ(submitted.at(0), name.substr(0, name.size() - std::string("é").size()));
 }
 
-TEST_F(DlgFlashTest, TheResetLinkSwapsTheFormForAPrompt) {
-  openLogin();
-  await<DlgFlashLogin>();
-  app().tapNamed("reset_pass");
-  EXPECT_FALSE(find<DlgFlashLogin>() || dimmed());
-  EXPECT_TRUE(blocked());
-  backend.clearLog();
-  app().type("nobody");
-  app().tapNamed("Okay");
-  await<DlgFlashOkay>();
-  EXPECT_EQ(backend.addresses().size(), 1U);
+TEST_F(DlgFlashTest, TheResetLinkSwapsTheFormForAPromptThatTakesTheNameAtOnce) {
+  struct Case {
+    const char* how;
+    test::WindowSize window;
+    bool doubleClicked;
+    bool sentWithEnter;
+  };
+  // In the tall window the prompt leaves bare the spot where the link was, so that a double-click's second
+  // press lands on nothing there.
+  for (const auto& [how, window, doubleClicked, sentWithEnter] :
+       {Case{"tapped, sent with Okay", {640, 400}, false, false},
+        Case{"double-clicked in a tall window, sent with Enter", {720, 1280}, true, true}}) {
+    width = window.width;
+    height = window.height;
+    screen = &startWidgets();
+    openLogin();
+    await<DlgFlashLogin>();
+    // A player waits for the form to settle.
+    run(1s);
+    if (doubleClicked) {
+      app().doubleTap(named("reset_pass"));
+    } else {
+      app().tapNamed("reset_pass");
+    }
+    EXPECT_FALSE(find<DlgFlashLogin>() || dimmed()) << how;
+    EXPECT_TRUE(blocked()) << how;
+    const TextInput* field = find<TextInput>(&get<DlgFlashInput>());
+    EXPECT_TRUE(field != nullptr && appState<Keyboard>().focus() == field)
+        << how << ": the field has lost the focus";
+    backend.clearLog();
+    app().type("nobody");
+    if (sentWithEnter) {
+      app().press(Key::Enter);
+    } else {
+      app().tapNamed("Okay");
+    }
+    await<DlgFlashOkay>();
+    EXPECT_EQ(backend.addresses().size(), 1U) << how;
+  }
 }
 
 TEST_F(DlgFlashTest, ThePromptsTitleIsLegibleOnTheSmallestStageAndShowsWhole) {
