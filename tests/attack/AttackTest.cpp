@@ -261,7 +261,8 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
   httplib::Client assets("127.0.0.1", port);
   assets.set_read_timeout(30s);
   const auto end = Clock::now() + kAttackTime;
-  while (Clock::now() < end && !testing::Test::HasFailure()) {
+  // A quick server deals enough cards to spend a guest's coins before the time is up.
+  while (Clock::now() < end && coin >= kPrice && !testing::Test::HasFailure()) {
     std::chrono::milliseconds took{};
     Player player(gameOver(port, &took));
     player.login = victim.login;
