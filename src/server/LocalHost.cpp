@@ -34,12 +34,10 @@ constexpr std::chrono::seconds kSilenceLimit{30};
 constexpr std::chrono::seconds kRequestLimit{30};
 /// However steadily a client reads, an answer has this long to be sent, and then the connection ends.
 constexpr std::chrono::seconds kResponseLimit{60};
-/// Calls that run at once, beside those that may hash a password.
+/// Calls that run at once. A call that hashes a password holds one for a tenth of a second, but only one
+/// hashes at a time and the others are refused at once, so they need no lane apart.
 constexpr unsigned kMinWorkers = 8;
 constexpr unsigned kMaxWorkers = 32;
-/// A call that may hash a password takes a tenth of a second or waits for a free hash: such calls have
-/// workers of their own, so that any number of them, guessers' included, delay no game call.
-constexpr unsigned kPasswordWorkers = 4;
 constexpr std::size_t kMaxApiPath = 64;
 constexpr std::size_t kMaxAssetPath = 255;
 constexpr std::string_view kApiPrefix = "/api/";
@@ -71,12 +69,6 @@ std::optional<std::uint64_t> declaredLength(MHD_Connection* connection) {
 /// The engine hands the path on as a C string, which a decoded zero would cut short.
 std::size_t unescape(void* /*context*/, MHD_Connection* /*connection*/, char* text) {
   return unescapePath(text);
-}
-
-/// A login, a registration or a reset. A game call that merely mentions a password comes here too, which
-/// costs it only a wait among these.
-bool mayHashAPassword(const ApiRequest& request) {
-  return request.path == "/user/reset-password" || request.body.find("\"password\"") != std::string::npos;
 }
 
 /// Lets the process hold as many connections as the engine takes, within what the system allows it.
@@ -150,8 +142,7 @@ struct LocalHost::Engine {
     exchange.stage = Exchange::Stage::Working;
     host._clock.renew(watchOf(connection), ConnectionClock::Clock::duration::max());
     MHD_suspend_connection(connection);
-    CallWorkers& workers = mayHashAPassword(exchange.request) ? host._passwordWorkers : host._workers;
-    const bool taken = workers.submit([&host, &exchange, connection] {
+    const bool taken = host._workers.submit([&host, &exchange, connection] {
       exchange.reply = host._api.handle(exchange.request);
       MHD_resume_connection(connection);
     });
@@ -235,8 +226,7 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
     : _dealer(options.seed),
       _api(std::move(config), _dealer),
       _assets(options.assetDirectory),
-      _workers(std::clamp(2 * std::thread::hardware_concurrency(), kMinWorkers, kMaxWorkers)),
-      _passwordWorkers(kPasswordWorkers) {
+      _workers(std::clamp(2 * std::thread::hardware_concurrency(), kMinWorkers, kMaxWorkers)) {
   allowManyDescriptors();
   ListeningSocket listening = listenOnLoopback(options.port);
   _port = listening.port;
@@ -261,7 +251,6 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
 LocalHost::~LocalHost() {
   // The calls under way finish and wake their connections, which the engine then answers or ends.
   _workers.stop();
-  _passwordWorkers.stop();
   MHD_stop_daemon(_daemon);
 }
 

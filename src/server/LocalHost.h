@@ -47,7 +47,6 @@ class LocalHost {
   AssetFolder _assets;
   ConnectionClock _clock;
   CallWorkers _workers;
-  CallWorkers _passwordWorkers;
   MHD_Daemon* _daemon = nullptr;
   int _port = 0;
 };

@@ -25,8 +25,8 @@ Time waitAfter(int wrong) {
 
 template <typename Work>
 auto PasswordGuard::inSlot(const Work& work) {
-  if (!_slots.try_acquire_for(kSlotWait)) {
-    throw Refusal(Refused::PasswordsBusy, inSeconds(std::chrono::duration_cast<Time>(kSlotWait)));
+  if (!_slots.try_acquire()) {
+    throw Refusal(Refused::PasswordsBusy, inSeconds(std::chrono::duration_cast<Time>(kBusyRetry)));
   }
   struct Release {
     std::counting_semaphore<kSlots>& slots;
