@@ -34,10 +34,13 @@ constexpr std::chrono::seconds kSilenceLimit{30};
 constexpr std::chrono::seconds kRequestLimit{30};
 /// However steadily a client reads, an answer has this long to be sent, and then the connection ends.
 constexpr std::chrono::seconds kResponseLimit{60};
-/// Calls that run at once. A call that hashes a password holds one for a tenth of a second, but only one
-/// hashes at a time and the others are refused at once, so they need no lane apart.
+/// Calls that run at once, beside the scoreboards'. A call that hashes a password holds one for a tenth of a
+/// second, but only one hashes at a time and the others are refused at once, so they need no lane apart.
 constexpr unsigned kMinWorkers = 8;
 constexpr unsigned kMaxWorkers = 32;
+/// Scoreboard reads, open to callers with no session, run here, so that no number of them delays a game call.
+constexpr unsigned kBoardWorkers = 2;
+constexpr std::string_view kBoardPrefix = "/scoreboard/";
 constexpr std::size_t kMaxApiPath = 64;
 constexpr std::size_t kMaxAssetPath = 255;
 constexpr std::string_view kApiPrefix = "/api/";
@@ -142,7 +145,9 @@ struct LocalHost::Engine {
     exchange.stage = Exchange::Stage::Working;
     host._clock.renew(watchOf(connection), ConnectionClock::Clock::duration::max());
     MHD_suspend_connection(connection);
-    const bool taken = host._workers.submit([&host, &exchange, connection] {
+    CallWorkers& workers =
+        exchange.request.path.starts_with(kBoardPrefix) ? host._boardWorkers : host._workers;
+    const bool taken = workers.submit([&host, &exchange, connection] {
       exchange.reply = host._api.handle(exchange.request);
       MHD_resume_connection(connection);
     });
@@ -226,7 +231,8 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
     : _dealer(options.seed),
       _api(std::move(config), _dealer),
       _assets(options.assetDirectory),
-      _workers(std::clamp(2 * std::thread::hardware_concurrency(), kMinWorkers, kMaxWorkers)) {
+      _workers(std::clamp(2 * std::thread::hardware_concurrency(), kMinWorkers, kMaxWorkers)),
+      _boardWorkers(kBoardWorkers) {
   allowManyDescriptors();
   ListeningSocket listening = listenOnLoopback(options.port);
   _port = listening.port;
@@ -251,6 +257,7 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
 LocalHost::~LocalHost() {
   // The calls under way finish and wake their connections, which the engine then answers or ends.
   _workers.stop();
+  _boardWorkers.stop();
   MHD_stop_daemon(_daemon);
 }
 

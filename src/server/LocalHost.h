@@ -47,6 +47,7 @@ class LocalHost {
   AssetFolder _assets;
   ConnectionClock _clock;
   CallWorkers _workers;
+  CallWorkers _boardWorkers;
   MHD_Daemon* _daemon = nullptr;
   int _port = 0;
 };
