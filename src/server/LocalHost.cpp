@@ -41,6 +41,11 @@ constexpr unsigned kMaxWorkers = 32;
 /// Scoreboard reads, open to callers with no session, run here, so that no number of them delays a game call.
 constexpr unsigned kBoardWorkers = 2;
 constexpr std::string_view kBoardPrefix = "/scoreboard/";
+/// A body this small is bounded by the connection limit alone, and every call of a player's game fits in it;
+/// the bytes of larger ones, reserved by their declared length, share `kHeldBodyBytes`, past which a call
+/// is refused before its body is read.
+constexpr std::size_t kOwnBodyBytes = 2 * 1024;
+constexpr std::size_t kHeldBodyBytes = 8 * 1024 * 1024;
 constexpr std::size_t kMaxApiPath = 64;
 constexpr std::size_t kMaxAssetPath = 255;
 constexpr std::string_view kApiPrefix = "/api/";
@@ -52,6 +57,7 @@ struct Exchange {
   Stage stage = Stage::Reading;
   ApiRequest request;
   ApiResponse reply;
+  BodyBudget::Share bodyShare;
 };
 
 ConnectionClock::Handle& watchOf(MHD_Connection* connection) {
@@ -132,6 +138,15 @@ struct LocalHost::Engine {
       exchange.request.signature = header(connection, ApiServer::kSignatureHeader);
       const auto length = declaredLength(connection);
       if (length > ApiServer::kMaxBodyBytes) return queue(host, connection, exchange, ApiServer::tooLarge());
+      // A chunked one, which has no length, may grow to the largest.
+      const bool chunked = !header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).empty();
+      const std::size_t body = length.value_or(chunked ? ApiServer::kMaxBodyBytes : 0);
+      if (body > kOwnBodyBytes) {
+        auto share = host._bodies.take(body);
+        if (!share) return queue(host, connection, exchange, {kUnavailable, ""});
+        exchange.bodyShare = std::move(*share);
+      }
+      exchange.request.body.reserve(body);
       return MHD_YES;
     }
     if (const auto path = below(url, kAssetPrefix, kMaxAssetPath);
@@ -232,7 +247,8 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
       _api(std::move(config), _dealer),
       _assets(options.assetDirectory),
       _workers(std::clamp(2 * std::thread::hardware_concurrency(), kMinWorkers, kMaxWorkers)),
-      _boardWorkers(kBoardWorkers) {
+      _boardWorkers(kBoardWorkers),
+      _bodies(kHeldBodyBytes) {
   allowManyDescriptors();
   ListeningSocket listening = listenOnLoopback(options.port);
   _port = listening.port;

@@ -7,6 +7,7 @@
 
 #include "server/ApiServer.h"
 #include "server/AssetFolder.h"
+#include "server/BodyBudget.h"
 #include "server/CallWorkers.h"
 #include "server/ConnectionClock.h"
 #include "server/RandomDealer.h"
@@ -48,6 +49,7 @@ class LocalHost {
   ConnectionClock _clock;
   CallWorkers _workers;
   CallWorkers _boardWorkers;
+  BodyBudget _bodies;
   MHD_Daemon* _daemon = nullptr;
   int _port = 0;
 };

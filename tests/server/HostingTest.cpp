@@ -65,6 +65,12 @@ class Connection {
     pollfd ready{_socket, POLLRDHUP, 0};
     return poll(&ready, 1, 0) == 0;
   }
+  /// What has arrived within `wait`, without waiting for the end.
+  [[nodiscard]] std::string arrived(std::chrono::milliseconds wait) {
+    std::array<char, 4096> piece{};
+    const ssize_t got = answered(wait) ? recv(_socket, piece.data(), piece.size(), MSG_DONTWAIT) : 0;
+    return std::string(piece.data(), std::max<ssize_t>(got, 0));
+  }
   /// All that the server sends until it closes the connection.
   [[nodiscard]] std::string reply() {
     std::string bytes;
@@ -267,6 +273,49 @@ TEST_F(HostingTest, AnOversizedBodyIsRefusedBeforeItIsRead) {
   // Sent slowly enough that the silence limit never cuts it off.
   for (int byte = 0; byte < 30 && !upload.answered(100ms); ++byte) upload.send(" ");
   EXPECT_THAT(upload.reply(), StartsWith("HTTP/1.1 413"));
+}
+
+TEST_F(HostingTest, SlowBodiesShareOneBoundWhileAPlayersCallStillGetsIn) {
+  const LocalHost host(config, {.assetDirectory = assets});
+  constexpr std::size_t kDeclared = 16'000;
+  const std::string opening =
+      fmt::format("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", kDeclared,
+                  std::string(kDeclared - 1, 'b'));
+  // Enough that they could hold over 9 MiB between them, were nothing to refuse them.
+  const auto crowd = [&] {
+    std::vector<std::unique_ptr<Connection>> slow;
+    for (int client = 0; client < 600; ++client) {
+      slow.push_back(std::make_unique<Connection>(host.port()));
+      slow.back()->send(opening);
+    }
+    return slow;
+  };
+  // Refusals come as the server reaches each connection: counted until no more come for a while.
+  const auto refused = [](std::vector<std::unique_ptr<Connection>>& slow) {
+    std::vector<bool> seen(slow.size());
+    long count = 0;
+    for (auto quiet = 0ms; quiet < 500ms; quiet += 50ms) {
+      std::this_thread::sleep_for(50ms);
+      for (std::size_t client = 0; client < slow.size(); ++client) {
+        if (seen[client] || !slow[client]->arrived(0ms).starts_with("HTTP/1.1 503")) continue;
+        seen[client] = true;
+        ++count;
+        quiet = 0ms;
+      }
+    }
+    return count;
+  };
+
+  auto slow = crowd();
+  const long firstRefused = refused(slow);
+  EXPECT_GT(firstRefused, 0);
+  EXPECT_LT(firstRefused, 600);
+  EXPECT_TRUE(overHttp(host.port())(Player(overHttp(host.port())).body(Message::GameInfo)).has("cats"));
+  // Once they go, what they held is free again: had it stayed taken, every one would now be refused.
+  slow.clear();
+  std::this_thread::sleep_for(200ms);
+  slow = crowd();
+  EXPECT_LT(refused(slow), 600);
 }
 
 TEST_F(HostingTest, SlowClientsDoNotHoldUpOtherPlayers) {
