@@ -375,12 +375,17 @@ TEST_F(HostingTest, ABodyNoCallTakesIsNeverRead) {
     EXPECT_THAT(upload.reply(), StartsWith(status)) << line;
   }
 
-  // A call's body without a length is cut off where it passes the limit, however long it goes on.
+  // A call's body without a length is cut off where it passes the limit, however long it goes on: the
+  // connection ends while the client still sends.
   Connection call(host.port());
   call.send(
       fmt::format("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
                   "100000\r\n{}",
                   std::string(ApiServer::kMaxBodyBytes + 1, ' ')));
+  constexpr int kPieces = 100;
+  int sent = 0;
+  for (; sent < kPieces && !call.answered(50ms); ++sent) call.send(std::string(1024, ' '));
+  EXPECT_LT(sent, kPieces) << "still read after " << kPieces << " KiB more";
   EXPECT_THAT(call.reply(), testing::AnyOf(testing::IsEmpty(), StartsWith("HTTP/1.1 413")));
 }
 
@@ -405,8 +410,11 @@ TEST(ConnectionClockTest, AConnectionEndsAtItsDeadlineUnlessItIsRenewed) {
     const auto renewedWatch = clock.watch(renewed[0], 50ms);
     clock.renew(renewedWatch, server::ConnectionClock::Clock::duration::max());
     char byte = 0;
-    // Blocks until the clock shuts the socket, which reads as its end.
-    EXPECT_EQ(recv(late[1], &byte, 1, 0), 0);
+    // The clock shuts the socket, which reads as its end; a clock that never did fails here, not hangs.
+    constexpr std::chrono::milliseconds kPatience = 10s;
+    pollfd ended{late[1], POLLIN, 0};
+    EXPECT_EQ(poll(&ended, 1, static_cast<int>(kPatience.count())), 1);
+    EXPECT_EQ(recv(late[1], &byte, 1, MSG_DONTWAIT), 0);
     pollfd still{renewed[1], POLLIN, 0};
     EXPECT_EQ(poll(&still, 1, 0), 0);
     clock.forget(lateWatch);
