@@ -51,6 +51,14 @@ TEST_F(PasswordTest, AfterFiveWrongOnesTheAccountWaitsLongerEachTimeAndThenTakes
   EXPECT_TRUE(tryPassword("whiskers").has("sessionID"));
 }
 
+TEST_F(PasswordTest, AClockSetBackStretchesNoWaitPastTheLongest) {
+  for (int wrong = 0; wrong < 8; ++wrong) tryPassword("nope");
+  server.advanceClock(-1h);
+  EXPECT_THAT(tryPassword("whiskers"), IsRefused("try again in 60 seconds"));
+  server.advanceClock(60s);
+  EXPECT_TRUE(tryPassword("whiskers").has("sessionID"));
+}
+
 TEST_F(PasswordTest, TheWaitKeepsThePlayerLoggedInAndSparesEveryOtherAccountAndAGuest) {
   for (int wrong = 0; wrong < 8; ++wrong) tryPassword("nope");
   // The player's session still works, and the client reads the refusal as one about the password.
