@@ -1,6 +1,5 @@
 // Every local program can reach the backend. This plays a crowd of hostile ones against the stand-alone
 // server while a player plays, and holds the server to what a player needs.
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <httplib.h>
@@ -16,6 +15,7 @@
 
 #include "BuildSettings.h"
 #include "server/GameCode.h"
+#include "server/OlderBoard.h"
 #include "server/Player.h"
 #include "server/Secrets.h"
 
@@ -211,20 +211,7 @@ std::string signedCall(const Json& body, const std::string& path = kCallPath) {
 void fillBoard(const fs::path& data) {
   fs::create_directories(data);
   fs::permissions(data, fs::perms::owner_all);
-  SQLite::Database sql((data / "backend.sqlite").string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-  sql.exec(R"(CREATE TABLE scores (
-    id INTEGER PRIMARY KEY, board TEXT NOT NULL, username TEXT NOT NULL COLLATE NOCASE,
-    value INTEGER NOT NULL, created INTEGER NOT NULL, UNIQUE (board, username)))");
-  SQLite::Transaction transaction(sql);
-  SQLite::Statement insert(
-      sql, "INSERT INTO scores (board, username, value, created) VALUES ('alltime0', ?, ?, 0)");
-  for (int rank = 1; rank <= kBoardEntries; ++rank) {
-    insert.bind(1, "player" + std::to_string(rank));
-    insert.bind(2, kBoardEntries - rank + 1);
-    insert.exec();
-    insert.reset();
-  }
-  transaction.commit();
+  makeOlderBoard(data / "backend.sqlite", kBoardEntries);
 }
 
 /// Signs as the game does, so that it speaks to the stand-alone server.
