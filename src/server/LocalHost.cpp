@@ -30,12 +30,18 @@ constexpr unsigned kMaxConnections = 16'384;
 constexpr unsigned kConnectionThreads = 4;
 /// The game works its connections between frames, and on a busy machine one frame can take seconds.
 constexpr std::chrono::seconds kSilenceLimit{30};
-/// Calls that run at once, beside those that may hash a password.
+/// Calls that run at once, beside the scoreboards'. A call that hashes a password holds one for a tenth of a
+/// second, but only one hashes at a time and the others are refused at once, so they need no lane apart.
 constexpr unsigned kMinWorkers = 8;
 constexpr unsigned kMaxWorkers = 32;
-/// A call that may hash a password takes a tenth of a second or waits for a free hash: such calls have
-/// workers of their own, so that any number of them, guessers' included, delay no game call.
-constexpr unsigned kPasswordWorkers = 4;
+/// Scoreboard reads, open to callers with no session, run here, so that no number of them delays a game call.
+constexpr unsigned kBoardWorkers = 2;
+constexpr std::string_view kBoardPrefix = "/scoreboard/";
+/// A body this small is bounded by the connection limit alone, and every call of a player's game fits in it;
+/// the bytes of larger ones, reserved by their declared length, share `kHeldBodyBytes`, past which a call
+/// is refused before its body is read.
+constexpr std::size_t kOwnBodyBytes = 2 * 1024;
+constexpr std::size_t kHeldBodyBytes = 8 * 1024 * 1024;
 constexpr std::size_t kMaxApiPath = 64;
 constexpr std::size_t kMaxAssetPath = 255;
 constexpr std::string_view kApiPrefix = "/api/";
@@ -47,6 +53,7 @@ struct Exchange {
   Stage stage = Stage::Reading;
   ApiRequest request;
   ApiResponse reply;
+  BodyBudget::Share bodyShare;
 };
 
 ConnectionClock::Handle& watchOf(MHD_Connection* connection) {
@@ -67,12 +74,6 @@ std::optional<std::uint64_t> declaredLength(MHD_Connection* connection) {
 /// The engine hands the path on as a C string, which a decoded zero would cut short.
 std::size_t unescape(void* /*context*/, MHD_Connection* /*connection*/, char* text) {
   return unescapePath(text);
-}
-
-/// A login, a registration or a reset. A game call that merely mentions a password comes here too, which
-/// costs it only a wait among these.
-bool mayHashAPassword(const ApiRequest& request) {
-  return request.path == "/user/reset-password" || request.body.find("\"password\"") != std::string::npos;
 }
 
 /// Lets the process hold as many connections as the engine takes, within what the system allows it.
@@ -133,6 +134,15 @@ struct LocalHost::Engine {
       exchange.request.signature = header(connection, ApiServer::kSignatureHeader);
       const auto length = declaredLength(connection);
       if (length > ApiServer::kMaxBodyBytes) return queue(host, connection, exchange, ApiServer::tooLarge());
+      // A chunked one, which has no length, may grow to the largest.
+      const bool chunked = !header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).empty();
+      const std::size_t body = length.value_or(chunked ? ApiServer::kMaxBodyBytes : 0);
+      if (body > kOwnBodyBytes) {
+        auto share = host._bodies.take(body);
+        if (!share) return queue(host, connection, exchange, {kUnavailable, ""});
+        exchange.bodyShare = std::move(*share);
+      }
+      exchange.request.body.reserve(body);
       return MHD_YES;
     }
     if (const auto path = below(url, kAssetPrefix, kMaxAssetPath);
@@ -146,7 +156,8 @@ struct LocalHost::Engine {
     exchange.stage = Exchange::Stage::Working;
     host._clock.renew(watchOf(connection), ConnectionClock::Clock::duration::max());
     MHD_suspend_connection(connection);
-    CallWorkers& workers = mayHashAPassword(exchange.request) ? host._passwordWorkers : host._workers;
+    CallWorkers& workers =
+        exchange.request.path.starts_with(kBoardPrefix) ? host._boardWorkers : host._workers;
     const bool taken = workers.submit([&host, &exchange, connection] {
       exchange.reply = host._api.handle(exchange.request);
       MHD_resume_connection(connection);
@@ -232,7 +243,8 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
       _api(std::move(config), _dealer),
       _assets(options.assetDirectory),
       _workers(std::clamp(2 * std::thread::hardware_concurrency(), kMinWorkers, kMaxWorkers)),
-      _passwordWorkers(kPasswordWorkers),
+      _boardWorkers(kBoardWorkers),
+      _bodies(kHeldBodyBytes),
       _requestLimit(options.requestLimit),
       _responseLimit(options.responseLimit) {
   allowManyDescriptors();
@@ -259,7 +271,7 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
 LocalHost::~LocalHost() {
   // The calls under way finish and wake their connections, which the engine then answers or ends.
   _workers.stop();
-  _passwordWorkers.stop();
+  _boardWorkers.stop();
   MHD_stop_daemon(_daemon);
 }
 

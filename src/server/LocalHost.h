@@ -8,6 +8,7 @@
 
 #include "server/ApiServer.h"
 #include "server/AssetFolder.h"
+#include "server/BodyBudget.h"
 #include "server/CallWorkers.h"
 #include "server/ConnectionClock.h"
 #include "server/RandomDealer.h"
@@ -53,7 +54,8 @@ class LocalHost {
   AssetFolder _assets;
   ConnectionClock _clock;
   CallWorkers _workers;
-  CallWorkers _passwordWorkers;
+  CallWorkers _boardWorkers;
+  BodyBudget _bodies;
   std::chrono::milliseconds _requestLimit;
   std::chrono::milliseconds _responseLimit;
   MHD_Daemon* _daemon = nullptr;

@@ -25,8 +25,8 @@ Time waitAfter(int wrong) {
 
 template <typename Work>
 auto PasswordGuard::inSlot(const Work& work) {
-  if (!_slots.try_acquire_for(kSlotWait)) {
-    throw Refusal(Refused::PasswordsBusy, inSeconds(std::chrono::duration_cast<Time>(kSlotWait)));
+  if (!_slots.try_acquire()) {
+    throw Refusal(Refused::PasswordsBusy, inSeconds(std::chrono::duration_cast<Time>(kBusyRetry)));
   }
   struct Release {
     std::counting_semaphore<kSlots>& slots;
@@ -57,6 +57,10 @@ void PasswordGuard::admit(std::int64_t accountId, Time now) {
   const std::scoped_lock lock(_guard);
   if (_tries.size() >= kFollowed) forgetOld(now);
   Tries& tries = _tries[accountId];
+  // The wall clock may be set back, which must stretch neither a wait past the longest nor the memory of
+  // wrong tries past its length.
+  tries.nextTry = std::min(tries.nextTry, now + kLongestWait);
+  tries.lastWrong = std::min(tries.lastWrong, now);
   if (now - tries.lastWrong > kMemory) tries.wrong = 0;
   if (now < tries.nextTry) throw Refusal(Refused::PasswordTriedTooOften, inSeconds(tries.nextTry - now));
   // Tries sent together count as wrong until they are known, so that a crowd of them gets no more than one.

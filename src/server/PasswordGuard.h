@@ -27,13 +27,14 @@ class PasswordGuard {
   /// Hashes at a time: each takes about a tenth of a second and 64 MiB, and one at a time keeps a crowd of
   /// guessers from doubling the server's memory.
   static constexpr std::ptrdiff_t kSlots = 1;
-  /// How long a caller waits for a free slot before it is refused.
-  static constexpr std::chrono::milliseconds kSlotWait{500};
+  /// When a caller that found no free slot is told to try again. It is refused at once rather than kept
+  /// waiting, so that a crowd of guessers holds no thread that a player's call could use.
+  static constexpr std::chrono::milliseconds kBusyRetry{500};
 
   /// Whether `verify`, a slow check of a password of the account `accountId`, succeeds. Throws a `Refusal`
-  /// when the account must wait, or when no slot frees in time; in both cases `verify` does not run.
+  /// when the account must wait, or when no slot is free; in both cases `verify` does not run.
   [[nodiscard]] bool check(std::int64_t accountId, Time now, const std::function<bool()>& verify);
-  /// The slow hash that `make` makes, once a slot is free; throws a `Refusal` when none frees in time.
+  /// The slow hash that `make` makes, in a free slot; throws a `Refusal` when none is free.
   [[nodiscard]] std::string hash(const std::function<std::string()>& make);
 
  private:

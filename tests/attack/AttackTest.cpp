@@ -15,6 +15,7 @@
 
 #include "BuildSettings.h"
 #include "server/GameCode.h"
+#include "server/OlderBoard.h"
 #include "server/Player.h"
 #include "server/Secrets.h"
 
@@ -29,10 +30,19 @@ constexpr int kTricklers = 2'000;
 constexpr int kSilentDownloads = 500;
 constexpr int kFloodsPerPath = 4;
 constexpr int kGuessers = 250;
+/// The guessers share these accounts, so that each is hashed until its wrong passwords make it wait.
+constexpr int kGuessedAccounts = 40;
+constexpr int kRankers = 64;
+constexpr int kBoardEntries = 1'000'000;
+/// Calls that declare a full body and send all of it but its last byte.
+constexpr int kSlowBodies = 6'000;
+constexpr std::size_t kSlowBodyBytes = 16'000;
 constexpr auto kAttackTime = 20s;
 constexpr auto kWorstCard = 250ms;
 constexpr long kMostServerKiB = 150 * 1024;
 constexpr long kMostGrowthKiB = 50 * 1024;
+/// The guessers keep the one password hash busy, and while it runs it holds this much of its own.
+constexpr long kHashKiB = 64 * 1024;
 constexpr std::size_t kLargestAsset = 4'500'000;
 constexpr double kPrice = 100;
 constexpr int kSpaces = 5;
@@ -182,16 +192,26 @@ class Crowd {
 
 const std::string kCallPath = "/code/" + std::string(server::kGameCodeName);
 
-std::string signatureOf(const std::string& envelope) {
-  return server::secrets::sign(std::string(build::kSecretKey), kCallPath + '\n' + envelope);
+std::string signatureOf(const std::string& envelope, const std::string& path = kCallPath) {
+  return server::secrets::sign(std::string(build::kSecretKey), path + '\n' + envelope);
 }
 
-/// The whole HTTP request of a call, signed as the game does.
-std::string signedCall(const Json& body) {
-  const std::string envelope = Json::object({{"body", body}}).dump();
+/// The whole HTTP request of a call, signed as the game does, with its envelope as written.
+std::string signedCall(const std::string& envelope, const std::string& path = kCallPath) {
   return fmt::format(
-      "POST /api{} HTTP/1.1\r\nX-App-Key: {}\r\nX-Signature: {}\r\nContent-Length: {}\r\n\r\n{}", kCallPath,
-      build::kAppKey, signatureOf(envelope), envelope.size(), envelope);
+      "POST /api{} HTTP/1.1\r\nX-App-Key: {}\r\nX-Signature: {}\r\nContent-Length: {}\r\n\r\n{}", path,
+      build::kAppKey, signatureOf(envelope, path), envelope.size(), envelope);
+}
+
+std::string signedCall(const Json& body, const std::string& path = kCallPath) {
+  return signedCall(Json::object({{"body", body}}).dump(), path);
+}
+
+/// A data folder whose one board holds `kBoardEntries` players, as years of guests would leave it.
+void fillBoard(const fs::path& data) {
+  fs::create_directories(data);
+  fs::permissions(data, fs::perms::owner_all);
+  makeOlderBoard(data / "backend.sqlite", kBoardEntries);
 }
 
 /// Signs as the game does, so that it speaks to the stand-alone server.
@@ -215,18 +235,23 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
   getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
-  ASSERT_GT(files.rlim_cur, 2 * (kTricklers + kSilentDownloads + kGuessers)) << "too few descriptors";
+  ASSERT_GT(files.rlim_cur, 2 * (kTricklers + kSilentDownloads + kGuessers + kRankers + kSlowBodies))
+      << "too few descriptors";
 
   const fs::path root = fs::temp_directory_path() / ("purrvana-attack-" + server::secrets::randomToken(8));
   fs::create_directories(root / "assets");
   std::ofstream(root / "assets" / "icon.png") << "icon";
   std::ofstream(root / "assets" / "atlas.png").close();
   fs::resize_file(root / "assets" / "atlas.png", kLargestAsset);
+  fillBoard(root / "data");
   std::optional<ServerProcess> server(std::in_place, root / "data", root / "assets");
   const int port = server->port();
 
   Player victim(gameOver(port));
   victim.registerAs("tom", "whiskers");
+  for (int account = 0; account < kGuessedAccounts; ++account)
+    Player(gameOver(port)).registerAs(fmt::format("cat{}", account));
+  Player guest(gameOver(port));
   const long before = server->memory("VmRSS");
 
   std::atomic<bool> stop = false;
@@ -250,13 +275,25 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
   }
   for (int i = 0; i < kGuessers; ++i) {
     Json guess = victim.body(Message::Authenticate);
-    guess.set("username", "tom");
+    guess.set("username", fmt::format("cat{}", i % kGuessedAccounts));
     guess.set("password", fmt::format("guess{}", i));
-    crowd.add(Crowd::Kind::Repeat, signedCall(guess));
+    std::string envelope = Json::object({{"body", guess}}).dump();
+    // Half spell the key with an escape, which parses to the same key.
+    if (i % 2 == 1) envelope.replace(envelope.find("\"password\""), 10, R"("pass\u0077ord")");
+    crowd.add(Crowd::Kind::Repeat, signedCall(envelope));
   }
+  for (int i = 0; i < kRankers; ++i) {
+    const Json rank =
+        Json::object({{"board", "alltime0"}, {"userName", fmt::format("player{}", kBoardEntries - i)}});
+    crowd.add(Crowd::Kind::Repeat, signedCall(rank, "/scoreboard/ranking"));
+  }
+  const std::string slowBody = fmt::format("POST /api{} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kCallPath,
+                                           kSlowBodyBytes, std::string(kSlowBodyBytes - 1, 'b'));
+  for (int i = 0; i < kSlowBodies; ++i) crowd.add(Crowd::Kind::Silent, slowBody);
   std::thread crowdThread([&] { crowd.work(stop); });
   // The player plays card after card; each card is its buy, its collection and one asset.
   std::vector<std::chrono::milliseconds> cards;
+  std::vector<std::chrono::milliseconds> guestLogins;
   double coin = victim.enter()["coin"].number();
   httplib::Client assets("127.0.0.1", port);
   assets.set_read_timeout(30s);
@@ -280,6 +317,11 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
     const auto icon = assets.Get("/assets/icon.png");
     cards.push_back(took + std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start));
     EXPECT_TRUE(icon && icon->body == "icon");
+    // A guest's silent login, among the player's calls.
+    const auto loginStart = Clock::now();
+    const Json relogin = guest.authenticate(guest.login["username"], guest.login["passwordGuest"]);
+    guestLogins.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - loginStart));
+    EXPECT_TRUE(relogin.has("sessionID")) << relogin.dump();
     EXPECT_EQ(bought["coin"].number(), coin - kPrice) << bought.dump();
     EXPECT_TRUE(collected.has("coinWon")) << collected.dump();
     coin = collected["coin"].number();
@@ -290,14 +332,19 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
   crowdThread.join();
 
   std::ranges::sort(cards);
+  std::ranges::sort(guestLogins);
   const auto p99 = cards.at(cards.size() * 99 / 100);
+  const auto loginP99 = guestLogins.at(guestLogins.size() * 99 / 100);
   fmt::print(
-      "{} cards, p99 {} ms, median {} ms; {} guesses answered; server {} KiB before, {} KiB at the end, {} "
-      "KiB at peak\n",
-      cards.size(), p99.count(), cards[cards.size() / 2].count(), crowd.repeats(), before, during, peak);
+      "{} cards, p99 {} ms, median {} ms; guest logins p99 {} ms, median {} ms; {} guesses and ranks "
+      "answered; "
+      "server {} KiB before, {} KiB at the end, {} KiB at peak\n",
+      cards.size(), p99.count(), cards[cards.size() / 2].count(), loginP99.count(),
+      guestLogins[guestLogins.size() / 2].count(), crowd.repeats(), before, during, peak);
   EXPECT_LT(p99, kWorstCard);
+  EXPECT_LT(loginP99, kWorstCard);
   EXPECT_LT(peak, kMostServerKiB);
-  EXPECT_LT(during - before, kMostGrowthKiB);
+  EXPECT_LT(during - before, kMostGrowthKiB + kHashKiB);
   EXPECT_TRUE(server->alive());
 
   // Nothing was lost or doubled: what the player last saw is what is stored.

@@ -66,6 +66,12 @@ class Connection {
     pollfd ready{_socket, POLLRDHUP, 0};
     return poll(&ready, 1, 0) == 0;
   }
+  /// What has arrived within `wait`, without waiting for the end.
+  [[nodiscard]] std::string arrived(std::chrono::milliseconds wait) {
+    std::array<char, 4096> piece{};
+    const ssize_t got = answered(wait) ? recv(_socket, piece.data(), piece.size(), MSG_DONTWAIT) : 0;
+    return std::string(piece.data(), std::max<ssize_t>(got, 0));
+  }
   /// All that the server sends until it closes the connection.
   [[nodiscard]] std::string reply() {
     std::string bytes;
@@ -304,6 +310,49 @@ TEST_F(HostingTest, AnAnswerThatIsReadTooSlowlyIsCutOffAtItsLimit) {
   EXPECT_LT(reply.size(), bytes.size());
 }
 
+TEST_F(HostingTest, SlowBodiesShareOneBoundWhileAPlayersCallStillGetsIn) {
+  const LocalHost host(config, {.assetDirectory = assets});
+  constexpr std::size_t kDeclared = 16'000;
+  const std::string opening =
+      fmt::format("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", kDeclared,
+                  std::string(kDeclared - 1, 'b'));
+  // Enough that they could hold over 9 MiB between them, were nothing to refuse them.
+  const auto crowd = [&] {
+    std::vector<std::unique_ptr<Connection>> slow;
+    for (int client = 0; client < 600; ++client) {
+      slow.push_back(std::make_unique<Connection>(host.port()));
+      slow.back()->send(opening);
+    }
+    return slow;
+  };
+  // Refusals come as the server reaches each connection: counted until no more come for a while.
+  const auto refused = [](std::vector<std::unique_ptr<Connection>>& slow) {
+    std::vector<bool> seen(slow.size());
+    long count = 0;
+    for (auto quiet = 0ms; quiet < 500ms; quiet += 50ms) {
+      std::this_thread::sleep_for(50ms);
+      for (std::size_t client = 0; client < slow.size(); ++client) {
+        if (seen[client] || !slow[client]->arrived(0ms).starts_with("HTTP/1.1 503")) continue;
+        seen[client] = true;
+        ++count;
+        quiet = 0ms;
+      }
+    }
+    return count;
+  };
+
+  auto slow = crowd();
+  const long firstRefused = refused(slow);
+  EXPECT_GT(firstRefused, 0);
+  EXPECT_LT(firstRefused, 600);
+  EXPECT_TRUE(overHttp(host.port())(Player(overHttp(host.port())).body(Message::GameInfo)).has("cats"));
+  // Once they go, what they held is free again: had it stayed taken, every one would now be refused.
+  slow.clear();
+  std::this_thread::sleep_for(200ms);
+  slow = crowd();
+  EXPECT_LT(refused(slow), 600);
+}
+
 TEST_F(HostingTest, SlowClientsDoNotHoldUpOtherPlayers) {
   constexpr int kSlowClients = 24;
   std::ofstream(assets / "icon.png") << "icon";
@@ -361,12 +410,17 @@ TEST_F(HostingTest, ABodyNoCallTakesIsNeverRead) {
     EXPECT_THAT(upload.reply(), StartsWith(status)) << line;
   }
 
-  // A call's body without a length is cut off where it passes the limit, however long it goes on.
+  // A call's body without a length is cut off where it passes the limit, however long it goes on: the
+  // connection ends while the client still sends.
   Connection call(host.port());
   call.send(
       fmt::format("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
                   "100000\r\n{}",
                   std::string(ApiServer::kMaxBodyBytes + 1, ' ')));
+  constexpr int kPieces = 100;
+  int sent = 0;
+  for (; sent < kPieces && !call.answered(50ms); ++sent) call.send(std::string(1024, ' '));
+  EXPECT_LT(sent, kPieces) << "still read after " << kPieces << " KiB more";
   EXPECT_THAT(call.reply(), testing::AnyOf(testing::IsEmpty(), StartsWith("HTTP/1.1 413")));
 }
 
@@ -391,8 +445,11 @@ TEST(ConnectionClockTest, AConnectionEndsAtItsDeadlineUnlessItIsRenewed) {
     const auto renewedWatch = clock.watch(renewed[0], 50ms);
     clock.renew(renewedWatch, server::ConnectionClock::Clock::duration::max());
     char byte = 0;
-    // Blocks until the clock shuts the socket, which reads as its end.
-    EXPECT_EQ(recv(late[1], &byte, 1, 0), 0);
+    // The clock shuts the socket, which reads as its end; a clock that never did fails here, not hangs.
+    constexpr std::chrono::milliseconds kPatience = 10s;
+    pollfd ended{late[1], POLLIN, 0};
+    EXPECT_EQ(poll(&ended, 1, static_cast<int>(kPatience.count())), 1);
+    EXPECT_EQ(recv(late[1], &byte, 1, MSG_DONTWAIT), 0);
     pollfd still{renewed[1], POLLIN, 0};
     EXPECT_EQ(poll(&still, 1, 0), 0);
     clock.forget(lateWatch);

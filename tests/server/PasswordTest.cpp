@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <semaphore>
 #include <thread>
 
 #include "protocol/LoginKept.h"
@@ -11,6 +12,7 @@
 #include "server/CallTimes.h"
 #include "server/Player.h"
 #include "server/RandomDealer.h"
+#include "server/Refusal.h"
 
 namespace purr::test {
 namespace {
@@ -46,6 +48,14 @@ TEST_F(PasswordTest, AfterFiveWrongOnesTheAccountWaitsLongerEachTimeAndThenTakes
   EXPECT_TRUE(tryPassword("whiskers").has("sessionID"));
   // The real one starts the count afresh.
   EXPECT_THAT(tryPassword("nope"), IsRefused("did not match"));
+  EXPECT_TRUE(tryPassword("whiskers").has("sessionID"));
+}
+
+TEST_F(PasswordTest, AClockSetBackStretchesNoWaitPastTheLongest) {
+  for (int wrong = 0; wrong < 8; ++wrong) tryPassword("nope");
+  server.advanceClock(-1h);
+  EXPECT_THAT(tryPassword("whiskers"), IsRefused("try again in 60 seconds"));
+  server.advanceClock(60s);
   EXPECT_TRUE(tryPassword("whiskers").has("sessionID"));
 }
 
@@ -88,6 +98,31 @@ TEST_F(PasswordTest, TriesSentTogetherGetNoMoreHashesThanTriesSentInTurn) {
   }
   guessers.clear();
   EXPECT_LE(checked, server::PasswordGuard::kFreeTries);
+}
+
+TEST(PasswordGuardTest, ATryThatFindsTheHashTakenIsRefusedAtOnceAndTheGuardThenHashesAgain) {
+  server::PasswordGuard guard;
+  std::binary_semaphore started{0};
+  std::binary_semaphore finish{0};
+  std::jthread holder([&] {
+    (void)guard.hash([&] {
+      started.release();
+      finish.acquire();
+      return std::string("held");
+    });
+  });
+  started.acquire();
+  // Waiting here would hold the caller's worker, which a player's call may need.
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THAT([&] { (void)guard.check(1, server::Time(0), [] { return true; }); },
+              testing::ThrowsMessage<server::Refusal>(testing::HasSubstr("too many passwords")));
+  EXPECT_THAT([&] { (void)guard.hash([] { return std::string(); }); },
+              testing::ThrowsMessage<server::Refusal>(testing::HasSubstr("too many passwords")));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, server::PasswordGuard::kBusyRetry / 2);
+  finish.release();
+  holder.join();
+  // The refused try counted neither as wrong nor as still running.
+  EXPECT_TRUE(guard.check(1, server::Time(0), [] { return true; }));
 }
 
 /// Servers that hash as the real one does, on one data folder.

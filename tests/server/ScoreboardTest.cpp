@@ -10,6 +10,7 @@
 
 #include "server/ApiServer.h"
 #include "server/CallTimes.h"
+#include "server/OlderBoard.h"
 #include "server/Player.h"
 #include "server/RandomDealer.h"
 
@@ -26,26 +27,12 @@ const int kEntries = [] {
   return entries != nullptr ? std::stoi(entries) : 200'000;
 }();
 
-/// A data folder whose database was made before boards had an index, holding one board of `kEntries` players:
-/// "player1" has the most coins, and each next one 1 coin fewer.
+/// A data folder whose database was made before boards had an index, holding one board of `kEntries` players.
 class ScoreboardTest : public testing::Test {
  protected:
   ScoreboardTest() {
     config.keepDataIn(root);
-    SQLite::Database sql(config.databaseFile.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    sql.exec(R"(CREATE TABLE scores (
-      id INTEGER PRIMARY KEY, board TEXT NOT NULL, username TEXT NOT NULL COLLATE NOCASE,
-      value INTEGER NOT NULL, created INTEGER NOT NULL, UNIQUE (board, username)))");
-    SQLite::Transaction transaction(sql);
-    SQLite::Statement insert(
-        sql, "INSERT INTO scores (board, username, value, created) VALUES ('alltime0', ?, ?, 0)");
-    for (int rank = 1; rank <= kEntries; ++rank) {
-      insert.bind(1, "player" + std::to_string(rank));
-      insert.bind(2, kEntries - rank + 1);
-      insert.exec();
-      insert.reset();
-    }
-    transaction.commit();
+    makeOlderBoard(config.databaseFile, kEntries);
   }
   ~ScoreboardTest() override { fs::remove_all(root); }
 
