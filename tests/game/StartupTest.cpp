@@ -18,6 +18,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/KeyringCredentialStore.h"
 #include "platform/storage/PrivateFiles.h"
+#include "support/app/FakeKeyring.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/GameTest.h"
 #include "support/game/JsonText.h"
@@ -28,27 +29,6 @@ namespace {
 using namespace game;
 using testing::ElementsAre;
 using enum server::Message;
-
-/// A keyring that outlives the runs of the app, and that the test locks and unlocks.
-struct Vault {
-  std::map<std::string, std::optional<std::string>> items;
-  bool locked = false;
-};
-
-struct VaultKeyring final : Keyring {
-  explicit VaultKeyring(Vault& shared) : vault(shared) {}
-
-  std::optional<std::string> read(const std::string& item) override { return slot(item); }
-  void write(const std::string& item, const std::optional<std::string>& secret) override {
-    slot(item) = secret;
-  }
-  std::optional<std::string>& slot(const std::string& item) {
-    if (vault.locked) throw std::runtime_error("locked");
-    return vault.items[item];
-  }
-
-  Vault& vault;
-};
 
 class StartingUp : public GameTest {
  protected:
@@ -189,7 +169,6 @@ TEST_F(StartingUp, OneFaultShowsOneMessageAndTheGuestGoesBackOnceItHasPassed) {
   app().tapNamed("buttonClose");
 
   backend.next(Authenticate).dropRequest();
-  app().savePng("/tmp/b22-start.png");
   app().tapNamed("buttonPlay");
   dismissTheOneMessage(kDroppedForGuest);
   expectButtons();
@@ -327,7 +306,7 @@ TEST_F(StartingUp, AGuestLockedInTheKeyringIsNeverReplacedAndComesBackOnceUnlock
   Vault vault;
   std::optional<KeyringCredentialStore> credentials;
   beforeStart = [&](App& app) {
-    credentials.emplace(home->path() / "data", std::make_unique<VaultKeyring>(vault));
+    credentials.emplace(home->path() / "data", std::make_unique<FakeKeyring>(vault));
     app.provide<CredentialStore>(*credentials);
   };
   enterGame();
@@ -341,16 +320,50 @@ TEST_F(StartingUp, AGuestLockedInTheKeyringIsNeverReplacedAndComesBackOnceUnlock
   backend.clearLog();
   launch();
   awaitText(locked);
-  app().tapText("Okay");
+  app().tapText("Try Again");
   awaitText(locked);
   EXPECT_TRUE(backend.requests().empty());
 
   vault.locked = false;
-  app().tapText("Okay");
+  app().tapText("Try Again");
   enterGame();
   EXPECT_THAT(backend.messages(), ElementsAre(Authenticate, GameInfo, EnterGame));
   EXPECT_EQ(Usr::inst().username, guest);
   EXPECT_EQ(Coin::inst().value(), 4321);
+
+  // A new guest plays meanwhile, through later starts, and gives way once the keyring answers. A keyring
+  // that does not answer is not called locked.
+  struct Case {
+    bool fAbsent;
+    bool fFolderLost;
+    std::string message;
+  };
+  for (const auto& [fAbsent, fFolderLost, message] :
+       {Case{false, false, locked}, Case{false, true, locked},
+        Case{true, false,
+             "The game cannot reach your keyring, which holds your guest account's password."}}) {
+    SCOPED_TRACE(message);
+    kill();
+    vault.locked = !fAbsent;
+    vault.absent = fAbsent;
+    std::filesystem::remove(usrFile());
+    if (fFolderLost) std::filesystem::remove_all(home->path() / "data/credentials");
+    launch();
+    awaitText(message);
+    app().tapText("Play as a new guest");
+    enterGame();
+    const auto standIn = Usr::inst().username;
+    EXPECT_NE(standIn, guest);
+    restart();
+    EXPECT_EQ(Usr::inst().username, standIn);
+    EXPECT_FALSE(shows(message));
+    kill();
+    vault.locked = vault.absent = false;
+    launch();
+    enterGame();
+    EXPECT_EQ(Usr::inst().username, guest);
+    EXPECT_EQ(Coin::inst().value(), 4321);
+  }
   kill();
 }
 
