@@ -372,6 +372,8 @@ TEST_F(StartingUp, AGuestWhomTheServerRefusesIsForgotten) {
   backend.next(Authenticate).refuse("Password did not match");
   launch();
   expectButtons();
+  dismissTheOneMessage("The server no longer accepts your guest account's password");
+  EXPECT_FALSE(shows("does not match"));
   restart();
   EXPECT_NE(Usr::inst().username, guest);
 }

@@ -128,7 +128,8 @@ OnFailure SpriteMain::onGuestFailure() {
 }
 
 void SpriteMain::logInGuest() {
-  logInBy(authenticateGuest(), onGuestFailure());
+  authenticateGuest().sendForStoredGuest(
+      appOwner(), [](const SretvalJSON&) { Dispatcher::dispatchLogIn(); }, onGuestFailure());
 }
 
 void SpriteMain::offerButtons() {
@@ -177,7 +178,7 @@ void SpriteMain::onRegister() {
     }
     // The guest is given the name, so that its coins and levels go with it and nothing is left behind. The
     // request takes the guest's new session, so it is made once the guest is logged in.
-    authenticateGuest().send(
+    authenticateGuest().sendForStoredGuest(
         appOwner(),
         [user = form.getStUser(), email = form.getStEmail(), password = form.getStPass()](
             const SretvalJSON&) { logInBy(SreqRegisterUser(user, email, password)); },
