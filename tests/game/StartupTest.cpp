@@ -22,6 +22,7 @@
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/GameTest.h"
 #include "support/game/JsonText.h"
+#include "support/game/WindowSizes.h"
 
 namespace purr::test {
 namespace {
@@ -259,6 +260,33 @@ TEST_F(StartingUp, AGuestWhoseFirstRequestInPlayAlwaysFailsIsLoggedInOnce) {
   EXPECT_EQ(backend.count(Authenticate), 1);
   EXPECT_TRUE(findNamed("buttonLogin"));
   EXPECT_TRUE(Usr::inst().fCreated());
+}
+
+TEST_F(StartingUp, TheStartScreensThreeButtonsNeverOverlap) {
+  loseGuestSession();
+  const auto apart = [](const Rect& a, const Rect& b) {
+    return a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
+  };
+  for (const auto [wide, high] : kWindowSizes) {
+    kill();
+    width = wide;
+    height = high;
+    backend.next(Authenticate).dropRequest();
+    launch();
+    dismissTheOneMessage(kDroppedForGuest);
+    expectButtons();
+    const Rect stage{0, 0, static_cast<double>(wide), static_cast<double>(high)};
+    std::vector<Rect> buttons;
+    for (const char* name : {"buttonLogin", "buttonRegister", "buttonPlay"}) {
+      const DisplayObject* button = findNamed(name);
+      ASSERT_TRUE(button) << name;
+      buttons.push_back(button->stageBounds());
+      EXPECT_TRUE(buttons.back().liesWithin(stage)) << wide << "x" << high << ": " << name;
+    }
+    EXPECT_TRUE(apart(buttons[0], buttons[1])) << wide << "x" << high << ": Login and Register";
+    EXPECT_TRUE(apart(buttons[0], buttons[2])) << wide << "x" << high << ": Login and Play";
+    EXPECT_TRUE(apart(buttons[1], buttons[2])) << wide << "x" << high << ": Register and Play";
+  }
 }
 
 TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {

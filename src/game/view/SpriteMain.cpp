@@ -35,6 +35,8 @@ constexpr double kRatioXLogin = 0.25;
 constexpr double kRatioXRegister = 0.75;
 constexpr double kMarginBottom = 120;
 constexpr double kRatioXGuest = 0.5;
+/// Between Play and the row of Login and Register below it.
+constexpr double kGapRows = 30;
 
 /// Drawn once, for all the start screens of a run.
 struct Background {
@@ -137,14 +139,15 @@ void SpriteMain::offerButtons() {
   if (_buttons) return;
   _buttons = add<Container>();
   addButton("buttonLogin", kRatioXLogin, [this] { onLogin(); });
-  addButton("buttonRegister", kRatioXRegister, [this] { onRegister(); });
-  // A guest whose silent login failed goes back to its own account once the fault has passed.
+  const Button& row = addButton("buttonRegister", kRatioXRegister, [this] { onRegister(); });
+  // A guest whose silent login failed goes back to its own account once the fault has passed. Play stands
+  // above the others, as the row leaves no room between them at every size.
   if (Usr::inst().fGuestCanLogIn()) {
     addButton("buttonPlay", kRatioXGuest, [this] {
       removeButtons();
       createProgBar();
       logInGuest();
-    });
+    }).moveBy(0, -(row.height() + px(kGapRows)));
   }
 }
 
@@ -152,12 +155,13 @@ void SpriteMain::removeButtons() {
   if (_buttons) _buttons->dispose();
 }
 
-void SpriteMain::addButton(const std::string& nameTexture, double ratioX, Callback onTriggered) {
+Button& SpriteMain::addButton(const std::string& nameTexture, double ratioX, Callback onTriggered) {
   auto& button = _buttons->add<Button>(SharedUI::getTexture(nameTexture));
   button.setName(nameTexture);
   button.setScale(kScaleButton);
   placeNearBottom(button, ratioX);
   button.triggered.connect(*this, std::move(onTriggered));
+  return button;
 }
 
 void SpriteMain::onLogin() {
