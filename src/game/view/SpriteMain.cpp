@@ -35,8 +35,10 @@ constexpr double kRatioXLogin = 0.25;
 constexpr double kRatioXRegister = 0.75;
 constexpr double kMarginBottom = 120;
 constexpr double kRatioXGuest = 0.5;
-/// Between Play and the row of Login and Register below it.
-constexpr double kGapRows = 30;
+constexpr double kRatioXLoginOfThree = 1.0 / 6;
+constexpr double kRatioXRegisterOfThree = 5.0 / 6;
+/// Between the buttons of a row of three.
+constexpr double kGapButtons = 30;
 
 /// Drawn once, for all the start screens of a run.
 struct Background {
@@ -138,16 +140,19 @@ void SpriteMain::offerButtons() {
   if (_progBar) _progBar->dispose();
   if (_buttons) return;
   _buttons = add<Container>();
-  addButton("buttonLogin", kRatioXLogin, [this] { onLogin(); });
-  const Button& row = addButton("buttonRegister", kRatioXRegister, [this] { onRegister(); });
-  // A guest whose silent login failed goes back to its own account once the fault has passed. Play stands
-  // above the others, as the row leaves no room between them at every size.
-  if (Usr::inst().fGuestCanLogIn()) {
-    addButton("buttonPlay", kRatioXGuest, [this] {
+  // A guest whose silent login failed goes back to its own account once the fault has passed. Play shares
+  // the row, each button in a third of it, as the logo may fill what lies above.
+  const bool fPlay = Usr::inst().fGuestCanLogIn();
+  const double widthMax = fPlay ? DisplayH::getWidth() / 3 - px(kGapButtons) : DisplayH::getWidth();
+  addButton("buttonLogin", fPlay ? kRatioXLoginOfThree : kRatioXLogin, widthMax, [this] { onLogin(); });
+  addButton("buttonRegister", fPlay ? kRatioXRegisterOfThree : kRatioXRegister, widthMax,
+            [this] { onRegister(); });
+  if (fPlay) {
+    addButton("buttonPlay", kRatioXGuest, widthMax, [this] {
       removeButtons();
       createProgBar();
       logInGuest();
-    }).moveBy(0, -(row.height() + px(kGapRows)));
+    });
   }
 }
 
@@ -155,13 +160,14 @@ void SpriteMain::removeButtons() {
   if (_buttons) _buttons->dispose();
 }
 
-Button& SpriteMain::addButton(const std::string& nameTexture, double ratioX, Callback onTriggered) {
+void SpriteMain::addButton(const std::string& nameTexture, double ratioX, double widthMax,
+                           Callback onTriggered) {
   auto& button = _buttons->add<Button>(SharedUI::getTexture(nameTexture));
   button.setName(nameTexture);
   button.setScale(kScaleButton);
+  if (button.width() > widthMax) button.setScale(kScaleButton * widthMax / button.width());
   placeNearBottom(button, ratioX);
   button.triggered.connect(*this, std::move(onTriggered));
-  return button;
 }
 
 void SpriteMain::onLogin() {
