@@ -18,6 +18,7 @@
 #include "game/view/dlg/DlgLabel.h"
 #include "game/view/dlg/DlgPurchaseComplete.h"
 #include "game/view/dlgFlash/DlgFlashOkay.h"
+#include "game/view/dlgFlash/DlgFlashYesNo.h"
 
 namespace purr::game {
 namespace {
@@ -55,8 +56,11 @@ void connectDialogs() {
         return *make<DlgLabel>(text, /*fOkay=*/true, /*fOutlivesScreen=*/true);
       },
       .showNative = [](const std::string& text) -> Lifetime { return *make<DlgFlashOkay>(text); },
-      .showNativeThen = [](const std::string& text, const Lifetime& owner,
-                           const Callback& then) { make<DlgFlashOkay>(text, owner, then); },
+      .askNative =
+          [](const std::string& text, const std::string& yes, const std::string& no, const Lifetime& owner,
+             const Callback& onYes, const Callback& onNo) {
+            make<DlgFlashYesNo>(text, owner, onYes, onNo, Answers{yes, no});
+          },
       .showFatal =
           [](const std::string& text) {
             make<DlgFlashOkay>(text, appOwner(), [] { NativeAppStartup::exit(EXIT_FAILURE); });

@@ -18,9 +18,11 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/KeyringCredentialStore.h"
 #include "platform/storage/PrivateFiles.h"
+#include "support/app/FakeKeyring.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/GameTest.h"
 #include "support/game/JsonText.h"
+#include "support/game/WindowSizes.h"
 
 namespace purr::test {
 namespace {
@@ -28,27 +30,6 @@ namespace {
 using namespace game;
 using testing::ElementsAre;
 using enum server::Message;
-
-/// A keyring that outlives the runs of the app, and that the test locks and unlocks.
-struct Vault {
-  std::map<std::string, std::optional<std::string>> items;
-  bool locked = false;
-};
-
-struct VaultKeyring final : Keyring {
-  explicit VaultKeyring(Vault& shared) : vault(shared) {}
-
-  std::optional<std::string> read(const std::string& item) override { return slot(item); }
-  void write(const std::string& item, const std::optional<std::string>& secret) override {
-    slot(item) = secret;
-  }
-  std::optional<std::string>& slot(const std::string& item) {
-    if (vault.locked) throw std::runtime_error("locked");
-    return vault.items[item];
-  }
-
-  Vault& vault;
-};
 
 class StartingUp : public GameTest {
  protected:
@@ -112,7 +93,7 @@ class StartingUp : public GameTest {
   /// Has every run keep its credentials in `vault`. End the test with `kill`, before the store goes.
   void keepCredentialsIn(Vault& vault) {
     beforeStart = [this, &vault](App& app) {
-      vaultCredentials.emplace(home->path() / "data", std::make_unique<VaultKeyring>(vault));
+      vaultCredentials.emplace(home->path() / "data", std::make_unique<FakeKeyring>(vault));
       app.provide<CredentialStore>(*vaultCredentials);
     };
   }
@@ -198,7 +179,6 @@ TEST_F(StartingUp, OneFaultShowsOneMessageAndTheGuestGoesBackOnceItHasPassed) {
   app().tapNamed("buttonClose");
 
   backend.next(Authenticate).dropRequest();
-  app().savePng("/tmp/b22-start.png");
   app().tapNamed("buttonPlay");
   dismissTheOneMessage(kDroppedForGuest);
   expectButtons();
@@ -291,6 +271,33 @@ TEST_F(StartingUp, AGuestWhoseFirstRequestInPlayAlwaysFailsIsLoggedInOnce) {
   EXPECT_TRUE(Usr::inst().fCreated());
 }
 
+TEST_F(StartingUp, TheStartScreensThreeButtonsNeverOverlap) {
+  loseGuestSession();
+  const auto apart = [](const Rect& a, const Rect& b) {
+    return a.right() <= b.x || b.right() <= a.x || a.bottom() <= b.y || b.bottom() <= a.y;
+  };
+  for (const auto [wide, high] : kWindowSizes) {
+    kill();
+    width = wide;
+    height = high;
+    backend.next(Authenticate).dropRequest();
+    launch();
+    dismissTheOneMessage(kDroppedForGuest);
+    expectButtons();
+    const Rect stage{0, 0, static_cast<double>(wide), static_cast<double>(high)};
+    std::vector<Rect> buttons;
+    for (const char* name : {"buttonLogin", "buttonRegister", "buttonPlay"}) {
+      const DisplayObject* button = findNamed(name);
+      ASSERT_TRUE(button) << name;
+      buttons.push_back(button->stageBounds());
+      EXPECT_TRUE(buttons.back().liesWithin(stage)) << wide << "x" << high << ": " << name;
+    }
+    EXPECT_TRUE(apart(buttons[0], buttons[1])) << wide << "x" << high << ": Login and Register";
+    EXPECT_TRUE(apart(buttons[0], buttons[2])) << wide << "x" << high << ": Login and Play";
+    EXPECT_TRUE(apart(buttons[1], buttons[2])) << wide << "x" << high << ": Register and Play";
+  }
+}
+
 TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {
   enterGame();
   const auto first = Usr::inst().username;
@@ -369,16 +376,50 @@ TEST_F(StartingUp, AGuestLockedInTheKeyringIsNeverReplacedAndComesBackOnceUnlock
   backend.clearLog();
   launch();
   awaitText(locked);
-  app().tapText("Okay");
+  app().tapText("Try Again");
   awaitText(locked);
   EXPECT_TRUE(backend.requests().empty());
 
   vault.locked = false;
-  app().tapText("Okay");
+  app().tapText("Try Again");
   enterGame();
   EXPECT_THAT(backend.messages(), ElementsAre(Authenticate, GameInfo, EnterGame));
   EXPECT_EQ(Usr::inst().username, guest);
   EXPECT_EQ(Coin::inst().value(), 4321);
+
+  // A new guest plays meanwhile, through later starts, and gives way once the keyring answers. A keyring
+  // that does not answer is not called locked.
+  struct Case {
+    bool fAbsent;
+    bool fFolderLost;
+    std::string message;
+  };
+  for (const auto& [fAbsent, fFolderLost, message] :
+       {Case{false, false, locked}, Case{false, true, locked},
+        Case{true, false,
+             "The game cannot reach your keyring, which holds your guest account's password."}}) {
+    SCOPED_TRACE(message);
+    kill();
+    vault.locked = !fAbsent;
+    vault.absent = fAbsent;
+    std::filesystem::remove(usrFile());
+    if (fFolderLost) std::filesystem::remove_all(home->path() / "data/credentials");
+    launch();
+    awaitText(message);
+    app().tapText("Play as a new guest");
+    enterGame();
+    const auto standIn = Usr::inst().username;
+    EXPECT_NE(standIn, guest);
+    restart();
+    EXPECT_EQ(Usr::inst().username, standIn);
+    EXPECT_FALSE(shows(message));
+    kill();
+    vault.locked = vault.absent = false;
+    launch();
+    enterGame();
+    EXPECT_EQ(Usr::inst().username, guest);
+    EXPECT_EQ(Coin::inst().value(), 4321);
+  }
   kill();
 }
 
@@ -387,6 +428,8 @@ TEST_F(StartingUp, AGuestWhomTheServerRefusesIsForgotten) {
   backend.next(Authenticate).refuse("Password did not match");
   launch();
   expectButtons();
+  dismissTheOneMessage("The server no longer accepts your guest account's password");
+  EXPECT_FALSE(shows("does not match"));
   restart();
   EXPECT_NE(Usr::inst().username, guest);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/messaging/SreqBankUpgrade.h"
 #include "game/scratch/ScratchImage.h"
 #include "game/view/SpriteBigWin.h"
 #include "game/view/SpriteButtonBank.h"
@@ -190,6 +191,19 @@ TEST_P(EveryScreen, IsPictured) {
     logOut();
     shootNamePlate(name, picture);
   }
+
+  // A stored guest whose silent login failed after a fault in play is offered Play beside the others.
+  kill();
+  fs::remove(home->path() / "data/usr.json");
+  enterGame();
+  backend.next(server::Message::BankUpgrade).dropRequest();
+  backend.next(server::Message::Authenticate).dropRequest();
+  SreqBankUpgrade().send(appOwner(), {});
+  await("Play", [] { return findNamed("buttonPlay") != nullptr; });
+  run(3s);
+  app().tapText("Okay");
+  run(2s);
+  shoot("start-guest");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreen, testing::ValuesIn(kWindowSizes), [](const auto& size) {

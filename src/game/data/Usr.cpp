@@ -1,6 +1,7 @@
 #include "game/data/Usr.h"
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <stdexcept>
 
@@ -19,6 +20,11 @@ constexpr const char* kItemGuest = "guest";
 constexpr const char* kItemPasswordGuestOfOld = "passwordGuest";
 /// The key in the account store that names the item of the guest's password.
 constexpr const char* kKeyItemPassword = "itemPasswordGuest";
+/// The key in the account store that says its account stands in for a guest locked away.
+constexpr const char* kKeyStandIn = "fStandsInForGuest";
+/// What the account store holds of an account, all of which a guest that comes back replaces.
+constexpr std::array kKeysAccount = {"username", "sessionID",   "email",   "docId",
+                                     "fGuest",   "nameDisplay", "rgkcard", kKeyItemPassword};
 
 /// A new item for a guest's password, never used before: backends may hand a name out again (a new
 /// database starts counting anew), so that one guest's password never takes the place of another's.
@@ -50,19 +56,25 @@ std::optional<StoredGuest> storedGuest() {
   return std::nullopt;
 }
 
-void storeGuestPointer(const std::optional<StoredGuest>& guest) {
-  credentials().set(
-      kItemGuest,
-      guest ? std::optional(Json::object({{"username", guest->username}, {"item", guest->item}}).dump())
-            : std::nullopt);
-}
-
 struct UsrStore : KeyValueStore {
   UsrStore() : KeyValueStore("usr") {}
 };
 
 KeyValueStore& store() {
   return appState<UsrStore>();
+}
+
+bool fStandIn() {
+  return store().get(kKeyStandIn).boolean();
+}
+
+void storeGuestPointer(const std::optional<StoredGuest>& guest) {
+  // Written to a file while the keyring is locked, a stand-in's pointer would hide the guest's for good.
+  if (fStandIn()) return;
+  credentials().set(
+      kItemGuest,
+      guest ? std::optional(Json::object({{"username", guest->username}, {"item", guest->item}}).dump())
+            : std::nullopt);
 }
 
 }  // namespace
@@ -180,18 +192,28 @@ void Usr::clearKeepingGuest() {
 }
 
 void Usr::restoreGuest() {
-  if (!store().empty()) return;
+  const bool fGivesWay = fStandIn();
+  if (!store().empty() && !fGivesWay) return;
   const auto guest = storedGuest();
   if (!guest || !credentials().get(guest->item)) return;
-  trace("The stored account was lost; the guest {} is kept", guest->username);
+  trace("The stored account was lost or stood in; the guest {} is kept", guest->username);
+  for (const char* key : kKeysAccount) store().remove(key);
+  store().remove(kKeyStandIn);
   store().set("username", guest->username);
   store().set("fGuest", true);
   store().set(kKeyItemPassword, guest->item);
   store().flush();
 }
 
+void Usr::standInForLockedGuest() {
+  store().set(kKeyStandIn, true);
+  store().flush();
+}
+
 bool Usr::fGuestLocked() const {
   CredentialStore& vault = credentials();
+  // The account that stands in plays on until the guest can be read.
+  if (fStandIn() && fCreated()) return false;
   if (store().empty()) {
     const auto guest = storedGuest();
     return vault.fLocked(kItemGuest) || (guest && vault.fLocked(guest->item));

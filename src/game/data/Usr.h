@@ -28,9 +28,13 @@ class Usr {
   /// Like `clear`, but a stored guest, who knows no password, stays stored with its password and without
   /// its session, for the start screen to log in.
   void clearKeepingGuest();
-  /// When the store holds nothing, not even what a logout leaves, yet the guest last stored on this device
-  /// kept its password, stores that guest again, so that a lost store does not lose the guest.
+  /// When the store holds nothing, not even what a logout leaves, or only an account that stands in for a
+  /// guest locked away, yet the guest last stored on this device kept its password, stores that guest
+  /// again, so that a lost store or a locked keyring does not lose the guest.
   void restoreGuest();
+  /// The accounts stored from now on stand in for the guest whose password cannot be read now: they leave
+  /// its pointer alone, and give way to it once it can be read.
+  void standInForLockedGuest();
 
   /// Whether a guest's password exists but cannot be read now, as from a locked keyring: the guest that the
   /// store holds, once loaded, or when the store holds nothing, the guest last stored on this device.

@@ -23,8 +23,10 @@ struct DlgHooks {
   ShowMessage showGpuFailure;
   /// A `DlgFlashOkay` that does the same.
   ShowMessage showNative;
-  /// A `DlgFlashOkay` whose buttons call back while the owner lives.
-  std::function<void(const std::string& text, const Lifetime& owner, const Callback& then)> showNativeThen;
+  /// A `DlgFlashYesNo` with the two answers' texts, which calls back while the owner lives; X is the second.
+  std::function<void(const std::string& text, const std::string& yes, const std::string& no,
+                     const Lifetime& owner, const Callback& onYes, const Callback& onNo)>
+      askNative;
   /// A `DlgFlashOkay` whose buttons end the app.
   Show showFatal;
   /// A `DlgLabel`, as soon as the player is in the game.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Context.h"
+
 namespace purr::game {
 
 /// Whether a stored guest, who has no password to type, may be logged in again without the player. It gets
@@ -19,12 +21,28 @@ class GuestLogIn {
     Exhausted,
   };
 
-  [[nodiscard]] static GuestLogIn& inst();
+  [[nodiscard]] static GuestLogIn& inst() { return appState<GuestLogIn>(); }
 
   /// Takes the try, if one is open.
-  [[nodiscard]] bool take();
+  [[nodiscard]] bool take() {
+    switch (_state) {
+      case State::Open:
+        _state = State::Spent;
+        return true;
+      case State::Unproven:
+        _state = State::Exhausted;
+        return true;
+      case State::Spent:
+      case State::Exhausted:
+        return false;
+    }
+    return false;
+  }
   /// The player is in the game.
-  void reached();
+  void reached() {
+    // Reaching the game again without an answer in play between proves nothing, so it opens nothing.
+    if (_state == State::Open || _state == State::Spent) _state = State::Unproven;
+  }
   /// A request in play has been answered.
   void answeredInPlay() { _state = State::Open; }
 

@@ -19,8 +19,15 @@ namespace {
 
 constexpr int kMaxGuests = 20;
 constexpr const char* kLocked =
-    "Your keyring is locked, so the game cannot open your guest account.  Unlock the keyring, then press "
-    "Okay.";
+    "Your keyring is locked, so the game cannot open your guest account.  Unlock the keyring and press "
+    "Try Again, or play as a new guest; your guest comes back at a later start, once the keyring is "
+    "unlocked.";
+constexpr const char* kUnreachable =
+    "The game cannot reach your keyring, which holds your guest account's password.  Start your desktop's "
+    "keyring and press Try Again, or play as a new guest; your guest comes back at a later start, once the "
+    "keyring answers.";
+constexpr const char* kNewGuest = "Play as a new guest";
+constexpr const char* kTryAgain = "Try Again";
 
 /// Enters the game once the account's answer has come.
 auto thenEnter(const Lifetime& chain, const Startup::OnEntered& callback) {
@@ -45,7 +52,13 @@ void Startup::begin(const Lifetime& chain, const Callback& showButtons, const On
     awaitUnlock(chain, showButtons, callback);
   } else if (usr.fCreated()) {
     resume(chain, showButtons, callback);
-  } else if (usr.getGuestCreated() < kMaxGuests || DebugMode::fEnableMultipleGuest()) {
+  } else {
+    makeGuest(chain, showButtons, callback);
+  }
+}
+
+void Startup::makeGuest(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback) {
+  if (Usr::inst().getGuestCreated() < kMaxGuests || DebugMode::fEnableMultipleGuest()) {
     SreqCreateGuest().sendInChain(chain, thenEnter(chain, callback));
   } else {
     showButtons();
@@ -65,10 +78,18 @@ void Startup::resume(const Lifetime& chain, const Callback& showButtons, const O
 }
 
 void Startup::awaitUnlock(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback) {
-  DlgHooks::inst().showNativeThen(kLocked, chain, [chain, showButtons, callback] {
-    service<CredentialStore>().retry();
-    begin(chain, showButtons, callback);
-  });
+  CredentialStore& credentials = service<CredentialStore>();
+  // X, like Try Again, makes no new guest.
+  DlgHooks::inst().askNative(
+      credentials.fKeyringLocked() ? kLocked : kUnreachable, kNewGuest, kTryAgain, chain,
+      [chain, showButtons, callback] {
+        Usr::inst().standInForLockedGuest();
+        makeGuest(chain, showButtons, callback);
+      },
+      [chain, showButtons, callback, &credentials] {
+        credentials.retry();
+        begin(chain, showButtons, callback);
+      });
 }
 
 void Startup::enterGame(const Lifetime& chain, const OnEntered& callback) {

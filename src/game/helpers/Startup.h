@@ -23,8 +23,10 @@ class Startup {
  private:
   /// Restores the stored account, or makes a guest when there is none to restore.
   static void begin(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback);
+  /// Makes a guest, unless this device has made its last.
+  static void makeGuest(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback);
   /// A guest is never replaced because its password cannot be read now: the player unlocks it, and then
-  /// the start goes on.
+  /// the start goes on, or plays as a new guest that gives way to it once it can be read.
   static void awaitUnlock(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback);
 };
 

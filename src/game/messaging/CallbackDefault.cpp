@@ -32,7 +32,7 @@ struct FailureShown {
 /// again by itself, or the start screen offers to.
 std::string adviceFor(std::string_view text) {
   return !protocol::keepsPlayerLoggedIn(text) && Usr::inst().fStoredGuest() ? "  Try again in a moment."
-                                                       : "  Try logging in again.";
+                                                                            : "  Try logging in again.";
 }
 
 std::string textForm(const Json& value) {
@@ -68,7 +68,9 @@ std::string joinLines(const std::vector<Json>& lines) {
   return text;
 }
 
-std::string describe(const Json& error) {
+}  // namespace
+
+std::string CallbackDefault::describeFailure(const Json& error) {
   if (error.isArray()) return joinLines(error.elements());
   std::string text = textForm(error);
   if (text.starts_with('{')) {
@@ -79,6 +81,8 @@ std::string describe(const Json& error) {
   if (contains(text, "Password did not match")) return "Username/Password does not match.";
   return text;
 }
+
+namespace {
 
 void doLogout(const std::string& text) {
   if (protocol::keepsPlayerLoggedIn(text)) return;
@@ -100,18 +104,21 @@ void CallbackDefault::onSuccess(const Json& reply) const {
 }
 
 void CallbackDefault::handleError(const Json& error, Failure failure) const {
-  const std::string text = describe(error);
+  const std::string text = describeFailure(error);
   showDlg(text);
-  if (_onFailure) _onFailure(failure);
+  tellCaller(failure);
   doLogout(text);
 }
 
 void CallbackDefault::showDlg(const std::string& text) {
+  showMessage(text + adviceFor(text));
+}
+
+void CallbackDefault::showMessage(const std::string& message) {
   const DlgHooks& hooks = DlgHooks::inst();
   const GameLoader* loader = GameCurrent::loaderGame();
   const bool fGpu =
       hooks.fGpuReady() && loader && loader->getTexture(GameCurrent::layoutUICurrent()->nameTextureDlg);
-  const std::string message = text + adviceFor(text);
   FailureShown& shown = appState<FailureShown>();
   if (shown.message.alive() && shown.text == message) return;
   shown = {message, (fGpu ? hooks.showGpuFailure : hooks.showNative)(message)};

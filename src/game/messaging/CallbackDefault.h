@@ -40,11 +40,17 @@ class CallbackDefault {
   /// Whether an answer shows that the game is being played: each such answer may let the next failure log
   /// a guest in again.
   [[nodiscard]] virtual bool fTellsOfPlay() const { return true; }
-
- private:
   /// Shows the error, then logs the player out unless it concerns a password.
   virtual void handleError(const Json& error, Failure failure) const;
+  /// The failure's text, as the player is shown it before the advice.
+  [[nodiscard]] static std::string describeFailure(const Json& error);
+  /// Shows the whole message, unless just that is on screen already.
+  static void showMessage(const std::string& message);
+  void tellCaller(Failure failure) const {
+    if (_onFailure) _onFailure(failure);
+  }
 
+ private:
   ReplyTest _fUsable;
   OnReply _callback;
   OnFailure _onFailure;

@@ -1,5 +1,7 @@
 #include "game/messaging/SreqAuthenticate.h"
 
+#include "game/messaging/CallbackGuestLogIn.h"
+
 namespace purr::game {
 
 SreqAuthenticate::SreqAuthenticate(const std::string& username, const std::string& password,
@@ -11,5 +13,10 @@ SreqAuthenticate::SreqAuthenticate(const std::string& username, const std::strin
           Json::object({{"msg", static_cast<int>(Kreqid::Authenticate)},
                         {"username", username},
                         {"password", password}})) {}
+
+void SreqAuthenticate::sendForStoredGuest(const Lifetime& owner, OnAnswer callback,
+                                          OnFailure onFailure) const {
+  post(appOwner(), handler<CallbackGuestLogIn>(owner, std::move(callback), std::move(onFailure)));
+}
 
 }  // namespace purr::game

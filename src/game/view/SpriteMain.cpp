@@ -35,6 +35,10 @@ constexpr double kRatioXLogin = 0.25;
 constexpr double kRatioXRegister = 0.75;
 constexpr double kMarginBottom = 120;
 constexpr double kRatioXGuest = 0.5;
+constexpr double kRatioXLoginOfThree = 1.0 / 6;
+constexpr double kRatioXRegisterOfThree = 5.0 / 6;
+/// Between the buttons of a row of three.
+constexpr double kGapButtons = 30;
 
 /// Drawn once, for all the start screens of a run.
 struct Background {
@@ -128,18 +132,23 @@ OnFailure SpriteMain::onGuestFailure() {
 }
 
 void SpriteMain::logInGuest() {
-  logInBy(authenticateGuest(), onGuestFailure());
+  authenticateGuest().sendForStoredGuest(
+      appOwner(), [](const SretvalJSON&) { Dispatcher::dispatchLogIn(); }, onGuestFailure());
 }
 
 void SpriteMain::offerButtons() {
   if (_progBar) _progBar->dispose();
   if (_buttons) return;
   _buttons = add<Container>();
-  addButton("buttonLogin", kRatioXLogin, [this] { onLogin(); });
-  addButton("buttonRegister", kRatioXRegister, [this] { onRegister(); });
-  // A guest whose silent login failed goes back to its own account once the fault has passed.
-  if (Usr::inst().fGuestCanLogIn()) {
-    addButton("buttonPlay", kRatioXGuest, [this] {
+  // A guest whose silent login failed goes back to its own account once the fault has passed. Play shares
+  // the row, each button in a third of it, as the logo may fill what lies above.
+  const bool fPlay = Usr::inst().fGuestCanLogIn();
+  const double widthMax = fPlay ? DisplayH::getWidth() / 3 - px(kGapButtons) : DisplayH::getWidth();
+  addButton("buttonLogin", fPlay ? kRatioXLoginOfThree : kRatioXLogin, widthMax, [this] { onLogin(); });
+  addButton("buttonRegister", fPlay ? kRatioXRegisterOfThree : kRatioXRegister, widthMax,
+            [this] { onRegister(); });
+  if (fPlay) {
+    addButton("buttonPlay", kRatioXGuest, widthMax, [this] {
       removeButtons();
       createProgBar();
       logInGuest();
@@ -151,10 +160,12 @@ void SpriteMain::removeButtons() {
   if (_buttons) _buttons->dispose();
 }
 
-void SpriteMain::addButton(const std::string& nameTexture, double ratioX, Callback onTriggered) {
+void SpriteMain::addButton(const std::string& nameTexture, double ratioX, double widthMax,
+                           Callback onTriggered) {
   auto& button = _buttons->add<Button>(SharedUI::getTexture(nameTexture));
   button.setName(nameTexture);
   button.setScale(kScaleButton);
+  if (button.width() > widthMax) button.setScale(kScaleButton * widthMax / button.width());
   placeNearBottom(button, ratioX);
   button.triggered.connect(*this, std::move(onTriggered));
 }
@@ -177,7 +188,7 @@ void SpriteMain::onRegister() {
     }
     // The guest is given the name, so that its coins and levels go with it and nothing is left behind. The
     // request takes the guest's new session, so it is made once the guest is logged in.
-    authenticateGuest().send(
+    authenticateGuest().sendForStoredGuest(
         appOwner(),
         [user = form.getStUser(), email = form.getStEmail(), password = form.getStPass()](
             const SretvalJSON&) { logInBy(SreqRegisterUser(user, email, password)); },

@@ -8,9 +8,8 @@ namespace purr::game {
 
 class SpriteProgBar;
 
-/// The start screen: the logo, over a loading bar or the Login and Register buttons (and Play for a stored
-/// guest). It puts itself on top
-/// of the GPU stage, and stays until it is disposed.
+/// The start screen: the logo, over a loading bar or the Login and Register buttons, with Play between
+/// them for a stored guest. It puts itself on top of the GPU stage, and stays until it is disposed.
 class SpriteMain final : public Container {
  public:
   explicit SpriteMain(const Kcard& kcard) : _kcard(kcard) {}
@@ -31,7 +30,8 @@ class SpriteMain final : public Container {
   [[nodiscard]] OnFailure onGuestFailure();
   void logInGuest();
   void offerButtons();
-  void addButton(const std::string& nameTexture, double ratioX, Callback onTriggered);
+  /// Scaled down where it would be wider than `widthMax`.
+  void addButton(const std::string& nameTexture, double ratioX, double widthMax, Callback onTriggered);
   void onLogin();
   void onRegister();
 

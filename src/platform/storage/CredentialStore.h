@@ -18,6 +18,8 @@ class CredentialStore {
   virtual void set(const std::string& item, const Secret& secret) = 0;
   /// Whether the item is known to exist but could not be read, as from a locked keyring.
   [[nodiscard]] virtual bool fLocked(const std::string& /*item*/) { return false; }
+  /// Whether an item could not be read because the keyring is locked, rather than because none answered.
+  [[nodiscard]] virtual bool fKeyringLocked() { return false; }
   /// Asks again for what could not be read, as once the player has unlocked the keyring.
   virtual void retry() {}
 };

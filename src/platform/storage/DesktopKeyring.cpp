@@ -32,7 +32,7 @@ void freeObjects(GList* list) {
 
 }  // namespace
 
-/// A connection to the unlocked default collection, for one item. Every call blocks, and throws on failure.
+/// A connection to the default collection, for one item. Every call blocks, and throws on failure.
 class DesktopKeyring::Session {
  public:
   Session(const std::string& scope, const std::string& item, GCancellable* cancel)
@@ -45,12 +45,16 @@ class DesktopKeyring::Session {
     _service.reset(call(secret_service_open_sync, SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION));
     _collection.reset(call(secret_collection_for_alias_sync, _service.get(), SECRET_COLLECTION_DEFAULT,
                            SECRET_COLLECTION_NONE));
-    if (!_collection || secret_collection_get_locked(_collection.get())) {
-      throw std::runtime_error("no keyring is unlocked");
-    }
+    if (!_collection) throw std::runtime_error("there is no default keyring");
+    _fLocked = secret_collection_get_locked(_collection.get()) != FALSE;
   }
 
   std::optional<std::string> read() {
+    // A locked collection still tells which items it holds, without their secrets.
+    if (_fLocked) {
+      if (!search(SECRET_SEARCH_NONE)) return std::nullopt;
+      throw KeyringLocked("the keyring is locked");
+    }
     const Items items = search(SECRET_SEARCH_LOAD_SECRETS);
     if (!items) return std::nullopt;
     const Value value(secret_item_get_secret(static_cast<SecretItem*>(items->data)));
@@ -60,6 +64,7 @@ class DesktopKeyring::Session {
   }
 
   void store(const std::string& secret) {
+    if (_fLocked) throw KeyringLocked("the keyring is locked");
     const Value value(secret_value_new(secret.c_str(), -1, "text/plain"));
     const Object<SecretItem> stored(call(secret_item_create_sync, _collection.get(), nullptr,
                                          _attributes.get(), _label.c_str(), value.get(),
@@ -67,6 +72,7 @@ class DesktopKeyring::Session {
   }
 
   void remove() {
+    if (_fLocked) throw KeyringLocked("the keyring is locked");
     if (const Items items = search(SECRET_SEARCH_NONE)) {
       call(secret_item_delete_sync, static_cast<SecretItem*>(items->data));
     }
@@ -96,6 +102,7 @@ class DesktopKeyring::Session {
   Handle<GHashTable, g_hash_table_unref> _attributes;
   Object<SecretService> _service;
   Object<SecretCollection> _collection;
+  bool _fLocked = false;
 };
 
 std::optional<std::string> DesktopKeyring::read(const std::string& item) {
@@ -111,7 +118,7 @@ void DesktopKeyring::write(const std::string& item, const std::optional<std::str
 
 std::optional<std::string> DesktopKeyring::run(const std::string& item, Seconds patience, Errand errand) {
   if (!hasSessionBus()) throw std::runtime_error("there is no desktop session");
-  if (std::exchange(_failed, true)) throw std::runtime_error("it has failed before");
+  if (_failed) throw std::runtime_error("it has failed before");
 
   const std::shared_ptr<GCancellable> cancel(g_cancellable_new(), g_object_unref);
   std::packaged_task task([scope = _scope, item, cancel, errand = std::move(errand)] {
@@ -123,11 +130,18 @@ std::optional<std::string> DesktopKeyring::run(const std::string& item, Seconds 
   std::thread(std::move(task)).detach();
   if (answer.wait_for(patience) != std::future_status::ready) {
     g_cancellable_cancel(cancel.get());
+    _failed = true;
     throw std::runtime_error("it does not answer");
   }
-  auto secret = answer.get();
-  _failed = false;
-  return secret;
+  try {
+    return answer.get();
+  } catch (const KeyringLocked&) {
+    // A locked keyring answers at once, so it is worth asking about every item.
+    throw;
+  } catch (const std::exception&) {
+    _failed = true;
+    throw;
+  }
 }
 
 }  // namespace purr

@@ -7,8 +7,8 @@
 
 namespace purr {
 
-/// The desktop session's secret service. It never prompts the player, and after one failure it is left
-/// alone until `retry`.
+/// The desktop session's secret service. It never prompts the player, and after one failure other than
+/// being locked it is left alone until `retry`.
 class DesktopKeyring final : public Keyring {
  public:
   /// Items of different scopes are different items.

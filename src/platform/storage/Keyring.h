@@ -1,11 +1,18 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace purr {
 
-/// A vault for secrets outside the app. Both calls throw when it is absent, locked or too slow.
+/// The keyring answers but is locked: what it holds is there again once the player unlocks it.
+struct KeyringLocked : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// A vault for secrets outside the app. Both calls throw when it is absent or too slow, and `KeyringLocked`
+/// when it is locked; a read of an item that a locked keyring does not hold gives none.
 class Keyring {
  public:
   virtual ~Keyring() = default;

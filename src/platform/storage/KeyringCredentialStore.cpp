@@ -7,8 +7,8 @@ namespace purr {
 
 namespace {
 
-/// The file item which says that the keyring holds `item`. Without it the keyring is never asked, and
-/// with it a keyring that does not answer is told from an item that does not exist.
+/// The file item which says that the keyring holds `item`. With it, a keyring that does not answer is told
+/// from an item that does not exist; a locked keyring tells that by itself.
 std::string markerOf(const std::string& item) {
   return item + ".keyring";
 }
@@ -35,6 +35,7 @@ CredentialStore::Secret KeyringCredentialStore::get(const std::string& item) {
 void KeyringCredentialStore::retry() {
   for (const std::string& item : _locked) _known.erase(item);
   _locked.clear();
+  _fKeyringLocked = false;
   _keyring->retry();
 }
 
@@ -65,8 +66,12 @@ CredentialStore::Secret KeyringCredentialStore::readKeyring(const std::string& i
       return secret;
     }
     if (fMarked) trace("The keyring no longer holds the credential {}", item);
+  } catch (const KeyringLocked& error) {
+    trace("Cannot read the credential {} from the keyring: {}", item, error.what());
+    _locked.insert(item);
+    _fKeyringLocked = true;
   } catch (const std::exception& error) {
-    // Only the marker says that there is something to read.
+    // Of a keyring that does not answer, only the marker says that there is something to read.
     if (!fMarked) return std::nullopt;
     trace("Cannot read the credential {} from the keyring: {}", item, error.what());
     _locked.insert(item);

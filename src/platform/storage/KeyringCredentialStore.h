@@ -21,6 +21,7 @@ class KeyringCredentialStore final : public CredentialStore {
   [[nodiscard]] Secret get(const std::string& item) override;
   void set(const std::string& item, const Secret& secret) override;
   [[nodiscard]] bool fLocked(const std::string& item) override { return _locked.contains(item); }
+  [[nodiscard]] bool fKeyringLocked() override { return _fKeyringLocked; }
   void retry() override;
 
  private:
@@ -32,6 +33,7 @@ class KeyringCredentialStore final : public CredentialStore {
   std::unique_ptr<Keyring> _keyring;
   std::map<std::string, Secret> _known;
   std::set<std::string> _locked;
+  bool _fKeyringLocked = false;
 };
 
 }  // namespace purr

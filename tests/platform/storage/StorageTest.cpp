@@ -7,6 +7,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/KeyringCredentialStore.h"
 #include "platform/storage/PrivateFiles.h"
+#include "support/app/FakeKeyring.h"
 #include "support/app/TestApp.h"
 
 namespace purr::test {
@@ -32,26 +33,6 @@ class FullDisk {
  private:
   rlimit _before{};
   void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
-
-struct Vault {
-  std::map<std::string, CredentialStore::Secret> items;
-  bool locked = false;
-};
-
-struct FakeKeyring : Keyring {
-  explicit FakeKeyring(Vault& shared) : vault(shared) {}
-
-  std::optional<std::string> read(const std::string& item) override { return slot(item); }
-  void write(const std::string& item, const std::optional<std::string>& secret) override {
-    slot(item) = secret;
-  }
-  CredentialStore::Secret& slot(const std::string& item) {
-    if (vault.locked) throw std::runtime_error("locked");
-    return vault.items[item];
-  }
-
-  Vault& vault;
 };
 
 class StorageTest : public testing::Test {
@@ -189,13 +170,28 @@ TEST_F(StorageTest, ALockedKeyringLosesNoPasswordAndGivesItUpOnceUnlocked) {
 
 TEST_F(StorageTest, WhatTheKeyringHoldsIsFoundWhenTheCredentialsFolderIsLost) {
   restart().set("guest", "pointer");
-  fs::remove_all(data);
-  fs::create_directories(data);
-  EXPECT_EQ(restart().get("guest"), "pointer");
+  const auto loseFolder = [this] {
+    fs::remove_all(data);
+    fs::create_directories(data);
+  };
+  loseFolder();
   vault.locked = true;
   auto lockedRun = restart();
   EXPECT_EQ(lockedRun.get("guest"), std::nullopt);
-  EXPECT_TRUE(lockedRun.fLocked("guest")) << "known to be there again";
+  EXPECT_TRUE(lockedRun.fLocked("guest")) << "held by the keyring, though no file says so";
+  EXPECT_TRUE(lockedRun.fKeyringLocked());
+  EXPECT_FALSE(lockedRun.fLocked("never stored"));
+
+  vault.locked = false;
+  loseFolder();
+  EXPECT_EQ(restart().get("guest"), "pointer");
+  vault.absent = true;
+  auto absentRun = restart();
+  EXPECT_EQ(absentRun.get("guest"), std::nullopt);
+  EXPECT_TRUE(absentRun.fLocked("guest")) << "marked as kept in the keyring";
+  EXPECT_FALSE(absentRun.fKeyringLocked()) << "no keyring answered";
+  loseFolder();
+  EXPECT_FALSE(restart().fLocked("guest")) << "nothing says it exists";
 }
 
 TEST_F(StorageTest, APasswordSetWithoutTheKeyringOutranksTheOneInIt) {

@@ -146,7 +146,10 @@ checksums() { find "$data" -type f -exec sha256sum {} + | sort; }
 
 offers_bet() { shows green "${buy_button[@]}" && shows purple "${table[@]}"; }
 await_bet_selector() { await "the bet selector" alive_and offers_bet; }
-await_start_buttons() { await "Login and Register" alive_and shows blue "${start_login_button[@]}"; }
+# Where Login shows its blue beside its name when Play shares the row.
+start_login_beside_play=(130 600)
+await_start_buttons() { await "Login and Register" alive_and shows_start_buttons; }
+shows_start_buttons() { shows blue "${start_login_button[@]}" || shows blue "${start_login_beside_play[@]}"; }
 
 # at_rest X Y WIDTH HEIGHT   True when the area looks the same for half a second.
 at_rest() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# A guest whose password lies in a locked keyring is never replaced, even with its account file damaged: the
-# game says that the keyring is locked, waits while it stays so, and goes on as that guest once it is unlocked.
-# Nor is it replaced when the account file and the credentials folder are both lost.
+# A guest whose password lies in a locked keyring is never replaced, even with its account file damaged, or
+# with the account file and the credentials folder both lost: the game says that the keyring is locked, waits
+# while it stays so, and goes on as that guest once it is unlocked. A new guest played meanwhile gives way to
+# the old one once the keyring answers.
 source "$(dirname "$0")/../lib/game.sh"
 zoom=50
 
@@ -36,6 +37,23 @@ stop_keyring() {
   await "the keyring to go" not keyring_answers
 }
 
+# message_says NAME TEXT   The message kept as NAME.png reads as the text does: its words of four letters or
+# more. Read from a picture, the rest may be garbled.
+message_says() {
+  local seen letters word
+  seen=$(convert "$work/$1.png" -resize 300% -colorspace Gray - | tesseract - - 2>/dev/null | tr -s '[:space:]' ' ')
+  letters=$(tr -cd '[:alnum:]' <<<"${seen,,}")
+  for word in $(grep -oE '[A-Za-z]{4,}' <<<"$2"); do
+    [[ $letters == *"${word,,}"* ]] || fail "the message does not say '$word'; it reads: $seen"
+  done
+}
+
+# Escape presses the message's X, which tries again as its Try Again does; the green button makes a new guest.
+try_again() { xdotool key Escape; }
+
+locked_text="Your keyring is locked, so the game cannot open your guest account. Unlock the keyring and press"
+locked_text+=" Try Again, or play as a new guest"
+
 start_desktop
 start_keyring "$password"
 make_guest
@@ -48,17 +66,19 @@ start_keyring
 head -c 300 /dev/urandom >"$data/usr.json"
 start_game
 await_message locked
+message_says locked "$locked_text"
 expect "the locked keyring in the log" logged "Cannot read the credential"
-press_okay
+try_again
 sleep 2
 await_message still_locked
+message_says still_locked "$locked_text"
 expect "no new guest" not logged "New user created"
 expect_same "the accounts" "$(sql "SELECT count(*) FROM accounts")" 1
 expect_same "the credentials" "$(cd "$data/credentials" && ls)" "$credentials"
 
 stop_keyring
 start_keyring "$password"
-press_okay
+try_again
 await_log "ADDED SPRITE UI"
 await_bet_selector
 expect_same "the player" "$(stored username)" guest1
@@ -70,4 +90,30 @@ rm -r "$data/usr.json" "$data/credentials"
 enter_game
 expect_same "the player after the loss" "$(stored username)" guest1
 expect "no new guest after the loss" not logged "New user created"
+close_window
+
+# Both lost while the keyring is locked: nothing on disk says that there is a guest, but the keyring does.
+stop_keyring
+start_keyring
+rm -r "$data/usr.json" "$data/credentials"
+start_game
+await_message lost_and_locked
+message_says lost_and_locked "$locked_text"
+expect "no new guest while both are lost" not logged "New user created"
+press_okay
+await_log "New user created"
+await_bet_selector
+expect_same "the new guest" "$(stored username)" guest2
+close_window
+start_game
+await_log "ADDED SPRITE UI"
+expect_same "the new guest at the next start" "$(stored username)" guest2
+close_window
+
+stop_keyring
+start_keyring "$password"
+enter_game
+await_bet_selector
+expect_same "the player once the keyring answers" "$(stored username)" guest1
+expect_same "its balance" "$(sql "SELECT document ->> '$.coins' FROM accounts WHERE username = 'guest1'")" 7777
 close_window
