@@ -186,7 +186,8 @@ void SpriteCheevo::slideOut() {
   CoinTotalTweener::inst().startTweenBurst(stageBounds().center(), kCoinsInBurst, true);
   setListTouchable(false);
 
-  // A card that comes back with its next goal reached can be collected before it is at rest.
+  // A card that comes back with its next goal reached can still be collected before it is at rest, by a touch
+  // that began before it set off: a touch that begins while it slides takes nothing.
   if (!_slideBack.pending()) _xRest = x();
   _slideBack.cancel();
   animate(kTimeSlide, Transition::EaseInOut).x(-width()).onComplete([this] { collect(); });
