@@ -35,7 +35,8 @@ expect "no card bought by the click 550 ms later, on a slow desktop" not logged 
 expect_same "the balance" "$(account coins)" 7000
 kill_game
 
-# After that the click is a press of its own.
+# After that the click is a press of its own. The wait counts from the form's closing, which follows the
+# server's answer, so this click comes well after it.
 new_guest
-register_with_double_click tabby 550
+register_with_double_click tabby 800
 await_log '"msg":0,'
