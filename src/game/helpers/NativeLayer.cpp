@@ -50,6 +50,7 @@ struct Layer : Owner {
 
 void NativeLayer::showModal(DisplayObject& dialog, Weak<DisplayObject> dimming) {
   Layer& layer = appState<Layer>();
+  service<Screen>().cover(nativeStage());
   nativeStage().addChild(dialog);
   layer.modals.push_back({dialog, std::move(dimming)});
   dialog.removedFromStage.once(layer, [&layer, &dialog] {
@@ -68,6 +69,7 @@ void NativeLayer::showBackdrop(DisplayObject& decoration) {
 void NativeLayer::hideFor(DisplayObject& gpuDialog) {
   Layer& layer = appState<Layer>();
   ++layer.cGpuDialog;
+  service<Screen>().cover(gpuStage());
   layer.showAll(false);
   gpuDialog.removedFromStage.once(layer, [&layer] {
     // Its dark overlay covered all of its own layer, and the other one was hidden.

@@ -82,6 +82,10 @@ void Screen::uncover(const Stage& stage, const Rect& area) {
   _uncovered.push_back({&stage, area, now + _doubleClickTime});
 }
 
+void Screen::cover(const Stage& stage) {
+  std::erase_if(_uncovered, [&stage](const Uncovered& uncovered) { return uncovered.stage == &stage; });
+}
+
 void Screen::touch(int id, TouchPhase phase, Point position, bool repeats) {
   if (phase == TouchPhase::Began) {
     touch(id, TouchPhase::Cancelled, position);  // its last end never came

@@ -46,6 +46,9 @@ class Screen final : public Owner {
   /// What covered `area` of `stage` has gone. For the double-click time, a press that lands there reaches
   /// nothing, since the player may have meant it for the cover: the second click of a slow double-click.
   void uncover(const Stage& stage, const Rect& area);
+  /// A new cover has come up over `stage`, such as a message that a closing form leads to: it takes presses
+  /// at once, since it is what the player sees there now.
+  void cover(const Stage& stage);
   /// Reports a touch to the object it began on and to those above that, as far as they are still on stage.
   void touch(int id, TouchPhase phase, Point position, bool repeats = false);
   void cancelTouches();

@@ -214,6 +214,13 @@ TEST_F(TreeTest, WhatACoverUncoversTakesNoPressForTheDoubleClickTime) {
   screen.uncover(nativeStage(), Rect{0, 0, 200, 200});
   app.tap(on);
   EXPECT_THAT(marks, ElementsAre("button")) << "uncovered elsewhere, or on the other stage";
+  marks.clear();
+
+  // A message that comes up where a form has just closed takes its press.
+  screen.uncover(stage, Rect{0, 0, 50, 50});
+  screen.cover(stage);
+  app.tap(on);
+  EXPECT_THAT(marks, ElementsAre("button")) << "covered again";
 }
 
 }  // namespace
