@@ -339,29 +339,81 @@ TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {
   EXPECT_EQ(Usr::inst().getPasswordGuest(), password);
 }
 
-TEST_F(StartingUp, ALostAccountStoreWhoseGuestsPasswordIsGoneTooMakesANewGuest) {
+TEST_F(StartingUp, ALostAccountStoreWhoseGuestsPasswordTheKeyringShowsNowhereAsksFirst) {
   Vault vault;
   keepCredentialsIn(vault);
   enterGame();
   const auto lost = Usr::inst().username;
 
-  // Only the item that names the guest is left: there is nothing to log it in with.
+  // Only the item that names the guest is left, yet the files say that the keyring was given its password.
   kill();
   std::erase_if(vault.items, [](const auto& item) { return item.first != "guest"; });
   ASSERT_TRUE(vault.items.contains("guest"));
   std::filesystem::remove(usrFile());
   relaunch();
+  awaitText("Your keyring does not show your guest account's password now.");
+  EXPECT_TRUE(backend.requests().empty());
+  app().tapText("Play as a new guest");
   enterGame();
   EXPECT_THAT(backend.messages(), ElementsAre(CreateGuest, GameInfo, EnterGame));
-  const auto made = Usr::inst().username;
-  EXPECT_NE(made, lost);
-
-  std::filesystem::remove(usrFile());
-  restart();
-  EXPECT_EQ(Usr::inst().username, made);
+  EXPECT_NE(Usr::inst().username, lost);
   kill();
 }
 
+TEST_F(StartingUp, AKeyringThatNeverAnsweredHoldsNoGuest) {
+  Vault vault;
+  vault.absent = true;
+  keepCredentialsIn(vault);
+  enterGame();
+  const auto guest = Usr::inst().username;
+  // Its password went to the files; a lost folder leaves nothing that says there is a guest.
+  kill();
+  std::filesystem::remove_all(home->path() / "data");
+  relaunch();
+  enterGame();
+  EXPECT_THAT(backend.messages(), ElementsAre(CreateGuest, GameInfo, EnterGame));
+  EXPECT_NE(Usr::inst().username, guest);
+  kill();
+}
+
+TEST_F(StartingUp, AStandInThatRegistersKeepsItsPlaceAndTheOldGuestComesBackAfterIt) {
+  Vault vault;
+  keepCredentialsIn(vault);
+  enterGame();
+  const auto guest = Usr::inst().username;
+  backend.setCoins(4321);
+
+  kill();
+  vault.locked = true;
+  replacePrivateFile(usrFile(), "not JSON");
+  launch();
+  awaitText("A new guest's coins are kept only if you register it.");
+  app().tapText("Play as a new guest");
+  enterGame();
+  app().tapNamed("register");
+  submitForm("bobcat", "whiskers", "bob@example.com");
+  await("the name plate", [] { return findNamed("namePlate") != nullptr; });
+  const double coins = Coin::inst().value();
+
+  kill();
+  vault.locked = false;
+  backend.clearLog();
+  launch();
+  enterGame();
+  EXPECT_THAT(backend.messages(), ElementsAre(UserData, GameInfo, EnterGame));
+  EXPECT_EQ(Usr::inst().username, "bobcat");
+  EXPECT_EQ(Coin::inst().value(), coins);
+  EXPECT_FALSE(shows("Your guest account is back."));
+
+  SreqLogOut().send(appOwner(), {});
+  expectButtons();
+  relaunch();
+  enterGame();
+  EXPECT_EQ(Usr::inst().username, guest);
+  EXPECT_EQ(Coin::inst().value(), 4321);
+  EXPECT_FALSE(KeyValueStore("usr").has("fStandsInForGuest"));
+  kill();
+}
 TEST_F(StartingUp, AGuestLockedInTheKeyringIsNeverReplacedAndComesBackOnceUnlocked) {
   Vault vault;
   keepCredentialsIn(vault);
@@ -419,6 +471,15 @@ TEST_F(StartingUp, AGuestLockedInTheKeyringIsNeverReplacedAndComesBackOnceUnlock
     enterGame();
     EXPECT_EQ(Usr::inst().username, guest);
     EXPECT_EQ(Coin::inst().value(), 4321);
+    awaitText("The guest that you played meanwhile is not kept");
+    app().tapText("OKAY");
+    // Back for good: the next start resumes it, and says nothing.
+    backend.clearLog();
+    restart();
+    EXPECT_THAT(backend.messages(), ElementsAre(UserData, GameInfo, EnterGame));
+    EXPECT_EQ(Usr::inst().username, guest);
+    run(2s);
+    EXPECT_FALSE(shows("Your guest account is back."));
   }
   kill();
 }

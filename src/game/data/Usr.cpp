@@ -68,13 +68,17 @@ bool fStandIn() {
   return store().get(kKeyStandIn).boolean();
 }
 
-void storeGuestPointer(const std::optional<StoredGuest>& guest) {
+void storeGuestPointer(const StoredGuest& guest) {
   // Written to a file while the keyring is locked, a stand-in's pointer would hide the guest's for good.
   if (fStandIn()) return;
-  credentials().set(
-      kItemGuest,
-      guest ? std::optional(Json::object({{"username", guest->username}, {"item", guest->item}}).dump())
-            : std::nullopt);
+  credentials().set(kItemGuest, Json::object({{"username", guest.username}, {"item", guest.item}}).dump());
+}
+
+/// Forgets the guest last stored, when it is the one that has given its password's item up. Any other's
+/// pointer, as that of a guest locked away while another account plays, is left for it to come back.
+void dropGuestPointer(const Usr::Text& item) {
+  if (!item) return;
+  if (const auto guest = storedGuest(); guest && guest->item == *item) credentials().set(kItemGuest, std::nullopt);
 }
 
 }  // namespace
@@ -97,11 +101,14 @@ void Usr::fromResponse(const Json& response, bool fSkipSessionId) {
   const bool fSameAccount =
       username && username == heldUsername && (!docId || !heldDocId || docId == heldDocId);
   _passwordGuest = response["passwordGuest"].text();
-  if (fGuest && fSameAccount && (!_passwordGuest || _passwordGuest == heldPassword)) {
+  const bool fKeepsGuest = fGuest && fSameAccount && (!_passwordGuest || _passwordGuest == heldPassword);
+  if (fKeepsGuest) {
     _passwordGuest = std::move(heldPassword);
     _itemPasswordGuest = std::move(heldItem);
   }
   save();
+  // The guest held has registered, or given way to another account.
+  if (!fKeepsGuest) dropGuestPointer(heldItem);
 }
 
 Usr& Usr::fromSave() {
@@ -138,19 +145,21 @@ void Usr::load(const Json& account) {
 }
 
 void Usr::save() {
-  // The password goes first, so that a stored guest is never without it. Its item is its own and only
-  // ever holds that password, so no other guest's is ever replaced.
-  // A guest whose password could not be read this time (a locked keyring) keeps its item named for a
-  // later run.
+  // The password goes first, and the pointer only once it is stored, so that a stored guest is never
+  // without it. Its item is its own and only ever holds that password, so no other guest's is ever
+  // replaced. A guest whose password could not be read this time (a locked keyring) keeps its item named
+  // for a later run.
   const bool fStoredGuest = fGuest && username;
   if (fStoredGuest && _passwordGuest) {
     if (!_itemPasswordGuest) _itemPasswordGuest = newItemPassword();
-    credentials().set(*_itemPasswordGuest, _passwordGuest);
-    storeGuestPointer(StoredGuest{*username, *_itemPasswordGuest});
+    if (credentials().set(*_itemPasswordGuest, _passwordGuest)) {
+      storeGuestPointer(StoredGuest{*username, *_itemPasswordGuest});
+    }
   } else if (!fStoredGuest || !_itemPasswordGuest) {
     _itemPasswordGuest = std::nullopt;
-    if (!fGuest || username) storeGuestPointer(std::nullopt);
   }
+  // An account of its own, registered or logged in by name, stands in for nobody.
+  if (!fGuest) store().remove(kKeyStandIn);
 
   Json rgkcard = Json::object();
   for (const auto& [id, docIdGame] : _mpkcard_docId) rgkcard.set(std::to_string(id), docIdGame);
@@ -167,12 +176,13 @@ void Usr::save() {
 }
 
 void Usr::clear(bool fFlush) {
-  _passwordGuest = _itemPasswordGuest = email = nameDisplay = docId = std::nullopt;
+  const Text item = std::exchange(_itemPasswordGuest, std::nullopt);
+  _passwordGuest = email = nameDisplay = docId = std::nullopt;
   fGuest = true;
   clearDocIdGame();
   if (!fFlush) return;
   // The guest is given up, so a lost store no longer brings it back either.
-  storeGuestPointer(std::nullopt);
+  dropGuestPointer(item);
   store().remove("username");
   store().flush();
 }
@@ -191,11 +201,11 @@ void Usr::clearKeepingGuest() {
   store().flush();
 }
 
-void Usr::restoreGuest() {
+bool Usr::restoreGuest() {
   const bool fGivesWay = fStandIn();
-  if (!store().empty() && !fGivesWay) return;
+  if (fCreated() && !fGivesWay) return false;
   const auto guest = storedGuest();
-  if (!guest || !credentials().get(guest->item)) return;
+  if (!guest || !credentials().get(guest->item)) return false;
   trace("The stored account was lost or stood in; the guest {} is kept", guest->username);
   for (const char* key : kKeysAccount) store().remove(key);
   store().remove(kKeyStandIn);
@@ -203,6 +213,7 @@ void Usr::restoreGuest() {
   store().set("fGuest", true);
   store().set(kKeyItemPassword, guest->item);
   store().flush();
+  return fGivesWay;
 }
 
 void Usr::standInForLockedGuest() {
@@ -214,7 +225,7 @@ bool Usr::fGuestLocked() const {
   CredentialStore& vault = credentials();
   // The account that stands in plays on until the guest can be read.
   if (fStandIn() && fCreated()) return false;
-  if (store().empty()) {
+  if (!fCreated()) {
     const auto guest = storedGuest();
     return vault.fLocked(kItemGuest) || (guest && vault.fLocked(guest->item));
   }

@@ -14,7 +14,7 @@ class FileCredentialStore final : public CredentialStore {
   explicit FileCredentialStore(const std::filesystem::path& dataDirectory);
 
   [[nodiscard]] Secret get(const std::string& item) override;
-  void set(const std::string& item, const Secret& secret) override;
+  bool set(const std::string& item, const Secret& secret) override;
 
  private:
   [[nodiscard]] std::filesystem::path fileOf(const std::string& item) const;
