@@ -21,19 +21,16 @@ namespace {
 
 constexpr int kMaxGuests = 20;
 constexpr const char* kLocked =
-    "Your keyring is locked, so the game cannot open your guest account.  Unlock the keyring and press "
-    "Try Again, or play as a new guest; your guest comes back at a later start, once the keyring is "
-    "unlocked.";
+    "Your keyring is locked, so the game cannot open your guest account.  Unlock it and press Try Again, "
+    "or play as a new guest until it is unlocked";
 constexpr const char* kUnreachable =
-    "The game cannot reach your keyring, which holds your guest account's password.  Start your desktop's "
-    "keyring and press Try Again, or play as a new guest; your guest comes back at a later start, once the "
-    "keyring answers.";
+    "The game cannot reach your keyring, which holds your guest account's password.  Start the keyring and "
+    "press Try Again, or play as a new guest until it answers";
 constexpr const char* kMissing =
     "Your keyring does not show your guest account's password now.  Open the keyring that holds it and "
-    "press Try Again, or play as a new guest; your guest comes back at a later start, once the keyring "
-    "shows it.";
+    "press Try Again, or play as a new guest until it shows it";
 /// Said of a new guest wherever its place is at stake.
-constexpr const char* kNewGuestGoes = "  A new guest's coins are kept only if you register it.";
+constexpr const char* kNewGuestGoes = "; a new guest's coins are kept only if you register it.";
 constexpr const char* kGuestBack =
     "Your guest account is back.  The guest that you played meanwhile is not kept, as it was never "
     "registered.";
