@@ -387,7 +387,7 @@ TEST_F(StartingUp, AStandInThatRegistersKeepsItsPlaceAndTheOldGuestComesBackAfte
   vault.locked = true;
   replacePrivateFile(usrFile(), "not JSON");
   launch();
-  awaitText("A new guest's coins are kept only if you register it.");
+  awaitText("a new guest's coins are kept only if you register it.");
   app().tapText("Play as a new guest");
   enterGame();
   app().tapNamed("register");
