@@ -78,7 +78,8 @@ void storeGuestPointer(const StoredGuest& guest) {
 /// pointer, as that of a guest locked away while another account plays, is left for it to come back.
 void dropGuestPointer(const Usr::Text& item) {
   if (!item) return;
-  if (const auto guest = storedGuest(); guest && guest->item == *item) credentials().set(kItemGuest, std::nullopt);
+  if (const auto guest = storedGuest(); guest && guest->item == *item)
+    credentials().set(kItemGuest, std::nullopt);
 }
 
 }  // namespace
@@ -101,14 +102,16 @@ void Usr::fromResponse(const Json& response, bool fSkipSessionId) {
   const bool fSameAccount =
       username && username == heldUsername && (!docId || !heldDocId || docId == heldDocId);
   _passwordGuest = response["passwordGuest"].text();
-  const bool fKeepsGuest = fGuest && fSameAccount && (!_passwordGuest || _passwordGuest == heldPassword);
-  if (fKeepsGuest) {
+  Text itemGivenUp;
+  if (fGuest && fSameAccount && (!_passwordGuest || _passwordGuest == heldPassword)) {
     _passwordGuest = std::move(heldPassword);
     _itemPasswordGuest = std::move(heldItem);
+  } else {
+    // The guest held has registered, or given way to another account.
+    itemGivenUp = std::move(heldItem);
   }
   save();
-  // The guest held has registered, or given way to another account.
-  if (!fKeepsGuest) dropGuestPointer(heldItem);
+  dropGuestPointer(itemGivenUp);
 }
 
 Usr& Usr::fromSave() {

@@ -302,7 +302,6 @@ TEST_F(StorageTest, DraftsLeftByAnEarlierRunAreRemovedAndNothingElse) {
   for (const auto& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
-
 TEST_F(StorageTest, APasswordSetWithoutTheKeyringOutranksTheOneInIt) {
   restart().set("password", "old");
   vault.locked = true;
