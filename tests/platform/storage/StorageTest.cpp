@@ -3,9 +3,13 @@
 
 #include <csignal>
 #include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <system_error>
 #include <iterator>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/storage/Directories.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/KeyringCredentialStore.h"
@@ -42,6 +46,16 @@ class FullDisk {
 class NoFileHandles {
  public:
   NoFileHandles() {
+    // The sanitizer checks the type of an object through a pipe, which would be refused here, unless it has
+    // met that type before: the failures met here, their category, and the log's formatting of them.
+    {
+      const std::system_error failure(EMFILE, std::generic_category());
+      const std::runtime_error other("");
+      EXPECT_EQ(failure.code().category(), std::generic_category());
+      for (const std::exception* error : std::initializer_list<const std::exception*>{&failure, &other}) {
+        trace("{}: {}", std::string("warming"), error->what());
+      }
+    }
     getrlimit(RLIMIT_NOFILE, &_before);
     const rlimit none{0, _before.rlim_max};
     setrlimit(RLIMIT_NOFILE, &none);
