@@ -4,9 +4,9 @@
 #include <csignal>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
-#include <iterator>
 #include <vector>
 
 #include "platform/core/Log.h"
