@@ -376,44 +376,130 @@ TEST_F(StartingUp, AKeyringThatNeverAnsweredHoldsNoGuest) {
   kill();
 }
 
-TEST_F(StartingUp, AStandInThatRegistersKeepsItsPlaceAndTheOldGuestComesBackAfterIt) {
+TEST_F(StartingUp, AStandInThatTakesANameKeepsItsPlaceAndTheOldGuestComesBackAfterIt) {
   Vault vault;
   keepCredentialsIn(vault);
   enterGame();
   const auto guest = Usr::inst().username;
   backend.setCoins(4321);
+  backend.addUser("tom", "whiskers", 777);
 
+  struct Case {
+    std::string name;
+    std::function<void()> takeName;
+  };
+  for (const auto& [name, takeName] :
+       {Case{"bobcat",
+             [this] {
+               app().tapNamed("register");
+               submitForm("bobcat", "whiskers", "bob@example.com");
+               await("the name plate", [] { return findNamed("namePlate") != nullptr; });
+             }},
+        // The gear's login, which forgets the guest before the answer comes.
+        Case{"tom", [this] {
+               SreqAuthenticate("tom", "whiskers", true).send(appOwner(), {});
+               await<SpriteProgBar>();
+               enterGame();
+             }}}) {
+    SCOPED_TRACE(name);
+    kill();
+    vault.locked = true;
+    replacePrivateFile(usrFile(), "not JSON");
+    launch();
+    awaitText("a new guest's coins are kept only if you register it.");
+    app().tapText("Play as a new guest");
+    enterGame();
+    takeName();
+    EXPECT_EQ(Usr::inst().username, name);
+    const double coins = Coin::inst().value();
+
+    kill();
+    vault.locked = false;
+    backend.clearLog();
+    launch();
+    enterGame();
+    EXPECT_THAT(backend.messages(), ElementsAre(UserData, GameInfo, EnterGame));
+    EXPECT_EQ(Usr::inst().username, name);
+    EXPECT_EQ(Coin::inst().value(), coins);
+    EXPECT_FALSE(shows("Your guest account is back."));
+
+    SreqLogOut().send(appOwner(), {});
+    expectButtons();
+    relaunch();
+    enterGame();
+    EXPECT_EQ(Usr::inst().username, guest);
+    EXPECT_EQ(Coin::inst().value(), 4321);
+    EXPECT_FALSE(shows("Your guest account is back.")) << "no stand-in was played away";
+    const KeyValueStore store("usr");
+    EXPECT_FALSE(store.has("fStandsInForGuest") || store.has("fGuestWaits"));
+  }
+  kill();
+}
+
+TEST_F(StartingUp, AGuestThatRegistersIsGivenUpEvenWhereTheKeyringKeptItsPointer) {
+  Vault vault;
+  keepCredentialsIn(vault);
+  // A lost account file, or a logout after a registration that a locked keyring kept from forgetting the
+  // guest: either way the guest is the registered account now, which the server knows by its new name.
+  struct Case {
+    std::string name;
+    bool fLockedMeanwhile;
+  };
+  for (const auto& [name, fLockedMeanwhile] : {Case{"kit", false}, Case{"lea", true}}) {
+    SCOPED_TRACE(name);
+    enterGame();
+    const auto guest = Usr::inst().username;
+    vault.locked = fLockedMeanwhile;
+    app().tapNamed("register");
+    submitForm(name, "whiskers", name + "@example.com");
+    await("the name plate", [] { return findNamed("namePlate") != nullptr; });
+    if (fLockedMeanwhile) {
+      SreqLogOut().send(appOwner(), {});
+      expectButtons();
+    }
+    kill();
+    vault.locked = false;
+    if (!fLockedMeanwhile) std::filesystem::remove(usrFile());
+    relaunch();
+    enterGame();
+    EXPECT_THAT(backend.messages(), ElementsAre(CreateGuest, GameInfo, EnterGame));
+    EXPECT_NE(Usr::inst().username, guest);
+    EXPECT_FALSE(shows("no longer accepts"));
+    // The next case begins from no account.
+    SreqLogOut().send(appOwner(), {});
+    expectButtons();
+    kill();
+    std::filesystem::remove_all(home->path() / "data");
+    vault.items.clear();
+    backend.clearLog();
+  }
+}
+
+TEST_F(StartingUp, AGuestBackFromALockedKeyringAfterNoStandInSaysNothingOfOne) {
+  Vault vault;
+  keepCredentialsIn(vault);
+  enterGame();
+  const auto guest = Usr::inst().username;
   kill();
   vault.locked = true;
-  replacePrivateFile(usrFile(), "not JSON");
+  std::filesystem::remove(usrFile());
   launch();
-  awaitText("a new guest's coins are kept only if you register it.");
+  awaitText("Your keyring is locked");
+  // None stands in, as the server made none.
+  backend.next(CreateGuest).dropRequest();
   app().tapText("Play as a new guest");
-  enterGame();
-  app().tapNamed("register");
-  submitForm("bobcat", "whiskers", "bob@example.com");
-  await("the name plate", [] { return findNamed("namePlate") != nullptr; });
-  const double coins = Coin::inst().value();
-
+  expectButtons();
+  dismissTheOneMessage(Rule::kDropped);
   kill();
   vault.locked = false;
-  backend.clearLog();
-  launch();
-  enterGame();
-  EXPECT_THAT(backend.messages(), ElementsAre(UserData, GameInfo, EnterGame));
-  EXPECT_EQ(Usr::inst().username, "bobcat");
-  EXPECT_EQ(Coin::inst().value(), coins);
-  EXPECT_FALSE(shows("Your guest account is back."));
-
-  SreqLogOut().send(appOwner(), {});
-  expectButtons();
   relaunch();
   enterGame();
   EXPECT_EQ(Usr::inst().username, guest);
-  EXPECT_EQ(Coin::inst().value(), 4321);
-  EXPECT_FALSE(KeyValueStore("usr").has("fStandsInForGuest"));
+  run(2s);
+  EXPECT_FALSE(shows("Your guest account is back."));
   kill();
 }
+
 TEST_F(StartingUp, AGuestLockedInTheKeyringIsNeverReplacedAndComesBackOnceUnlocked) {
   Vault vault;
   keepCredentialsIn(vault);

@@ -22,6 +22,9 @@ constexpr const char* kItemPasswordGuestOfOld = "passwordGuest";
 constexpr const char* kKeyItemPassword = "itemPasswordGuest";
 /// The key in the account store that says its account stands in for a guest locked away.
 constexpr const char* kKeyStandIn = "fStandsInForGuest";
+/// The key in the account store that says a guest locked away waits for the account that took over from
+/// its stand-in: it comes back once that account logs out.
+constexpr const char* kKeyGuestWaits = "fGuestWaits";
 /// What the account store holds of an account, all of which a guest that comes back replaces.
 constexpr std::array kKeysAccount = {"username", "sessionID",   "email",   "docId",
                                      "fGuest",   "nameDisplay", "rgkcard", kKeyItemPassword};
@@ -68,10 +71,19 @@ bool fStandIn() {
   return store().get(kKeyStandIn).boolean();
 }
 
+/// Whether the guest last stored may come back while the store holds no account: the store was lost, or
+/// the account that took over from a stand-in has logged out. After any other logout the next start
+/// makes a new guest, whatever pointer a keyring that did not answer then has kept.
+bool fGuestAwaited() {
+  return store().empty() || store().get(kKeyGuestWaits).boolean();
+}
+
 void storeGuestPointer(const StoredGuest& guest) {
   // Written to a file while the keyring is locked, a stand-in's pointer would hide the guest's for good.
   if (fStandIn()) return;
-  credentials().set(kItemGuest, Json::object({{"username", guest.username}, {"item", guest.item}}).dump());
+  const auto pointer = Json::object({{"username", guest.username}, {"item", guest.item}}).dump();
+  // The pointer names this guest now, so no other waits for its place.
+  if (credentials().set(kItemGuest, pointer)) store().remove(kKeyGuestWaits);
 }
 
 /// Forgets the guest last stored, when it is the one that has given its password's item up. Any other's
@@ -161,8 +173,12 @@ void Usr::save() {
   } else if (!fStoredGuest || !_itemPasswordGuest) {
     _itemPasswordGuest = std::nullopt;
   }
-  // An account of its own, registered or logged in by name, stands in for nobody.
-  if (!fGuest) store().remove(kKeyStandIn);
+  // An account of its own, registered or logged in by name, stands in for nobody, and the guest locked
+  // away waits for it to log out.
+  if (!fGuest && fStandIn()) {
+    store().remove(kKeyStandIn);
+    store().set(kKeyGuestWaits, true);
+  }
 
   Json rgkcard = Json::object();
   for (const auto& [id, docIdGame] : _mpkcard_docId) rgkcard.set(std::to_string(id), docIdGame);
@@ -205,18 +221,19 @@ void Usr::clearKeepingGuest() {
 }
 
 bool Usr::restoreGuest() {
-  const bool fGivesWay = fStandIn();
-  if (fCreated() && !fGivesWay) return false;
+  const bool fStandInPlays = fStandIn() && fCreated();
+  if (!fStandIn() && (fCreated() || !fGuestAwaited())) return false;
   const auto guest = storedGuest();
   if (!guest || !credentials().get(guest->item)) return false;
   trace("The stored account was lost or stood in; the guest {} is kept", guest->username);
   for (const char* key : kKeysAccount) store().remove(key);
   store().remove(kKeyStandIn);
+  store().remove(kKeyGuestWaits);
   store().set("username", guest->username);
   store().set("fGuest", true);
   store().set(kKeyItemPassword, guest->item);
   store().flush();
-  return fGivesWay;
+  return fStandInPlays;
 }
 
 void Usr::standInForLockedGuest() {
@@ -229,6 +246,7 @@ bool Usr::fGuestLocked() const {
   // The account that stands in plays on until the guest can be read.
   if (fStandIn() && fCreated()) return false;
   if (!fCreated()) {
+    if (!fGuestAwaited()) return false;
     const auto guest = storedGuest();
     return vault.fLocked(kItemGuest) || (guest && vault.fLocked(guest->item));
   }
