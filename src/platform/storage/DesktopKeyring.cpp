@@ -67,13 +67,10 @@ class DesktopKeyring::Session {
     const Value value(secret_value_new(secret.c_str(), -1, "text/plain"));
     // Where the item is already, so that no older copy of it outlives the change.
     const Items items = search(SECRET_SEARCH_NONE);
-    bool fStored = false;
-    forEachUnlocked(items, [&](SecretItem* item) {
-      call(secret_item_set_secret_sync, item, value.get());
-      fStored = true;
-    });
-    if (fStored) return;
-    if (items) throw KeyringLocked("the keyring is locked");
+    // A copy left in a locked collection would come back with its old secret once it is unlocked.
+    if (forEachUnlocked(items, [&](SecretItem* item) { call(secret_item_set_secret_sync, item, value.get()); }))
+      throw KeyringLocked("a copy of it is in a locked keyring");
+    if (items) return;
 
     const Object<SecretCollection> collection(call(secret_collection_for_alias_sync, _service.get(),
                                                    SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE));
@@ -86,12 +83,9 @@ class DesktopKeyring::Session {
 
   void remove() {
     const Items items = search(SECRET_SEARCH_NONE);
-    bool fLocked = static_cast<bool>(items);
-    forEachUnlocked(items, [&](SecretItem* item) {
-      call(secret_item_delete_sync, item);
-      fLocked = false;
-    });
-    if (fLocked) throw KeyringLocked("the keyring is locked");
+    // Else the copy in a locked collection would come back once it is unlocked.
+    if (forEachUnlocked(items, [&](SecretItem* item) { call(secret_item_delete_sync, item); }))
+      throw KeyringLocked("a copy of it is in a locked keyring");
   }
 
  private:
@@ -115,12 +109,19 @@ class DesktopKeyring::Session {
     return Items(call(secret_service_search_sync, _service.get(), nullptr, _attributes.get(), all));
   }
 
+  /// Whether any of the items is locked, and so left out.
   template <class Action>
-  static void forEachUnlocked(const Items& items, Action action) {
+  static bool forEachUnlocked(const Items& items, Action action) {
+    bool fLocked = false;
     for (const GList* each = items.get(); each; each = each->next) {
       auto* item = static_cast<SecretItem*>(each->data);
-      if (!secret_item_get_locked(item)) action(item);
+      if (secret_item_get_locked(item)) {
+        fLocked = true;
+      } else {
+        action(item);
+      }
     }
+    return fLocked;
   }
 
   GCancellable* _cancel;

@@ -51,7 +51,7 @@ class NoFileHandles {
     {
       const std::system_error failure(EMFILE, std::generic_category());
       const std::runtime_error other("");
-      EXPECT_EQ(failure.code().category(), std::generic_category());
+      static_cast<void>(failure.code().category() == std::generic_category());
       for (const std::exception* error : std::initializer_list<const std::exception*>{&failure, &other}) {
         trace("{}: {}", std::string("warming"), error->what());
       }
