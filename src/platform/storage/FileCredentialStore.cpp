@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/storage/PrivateFiles.h"
@@ -40,9 +41,10 @@ CredentialStore::Secret unseal(std::string sealed, std::string key) {
 
 /// The bytes of a file of the folder. None when there is no such file, or when it could not be read this
 /// time, which leaves it as it is; one that is unusable in itself is set aside.
-std::optional<std::string> readOrSetAside(const fs::path& file, const char* what) {
+std::optional<std::string> readOrSetAside(const FileCredentialStore::Reader& read, const fs::path& file,
+                                          const char* what) {
   try {
-    return readPrivateFile(file);
+    return read(file);
   } catch (const std::exception& error) {
     trace("Cannot read {}: {}", what, error.what());
     if (fUnusable(error)) setAside(file);
@@ -52,8 +54,8 @@ std::optional<std::string> readOrSetAside(const fs::path& file, const char* what
 
 /// The key, or none when there is none that can be used: a damaged one is set aside, so that nothing is
 /// ever written over it.
-std::optional<std::string> readKey(const fs::path& file) {
-  auto key = readOrSetAside(file, "the credentials' key");
+std::optional<std::string> readKey(const FileCredentialStore::Reader& read, const fs::path& file) {
+  auto key = readOrSetAside(read, file, "the credentials' key");
   if (key && key->size() != kKeySize) {
     setAside(file);
     return std::nullopt;
@@ -62,8 +64,8 @@ std::optional<std::string> readKey(const fs::path& file) {
 }
 
 /// Throws when the key is there but cannot be read this time, rather than make another in its place.
-std::string readOrMakeKey(const fs::path& file) {
-  if (auto key = readKey(file)) return *key;
+std::string readOrMakeKey(const FileCredentialStore::Reader& read, const fs::path& file) {
+  if (auto key = readKey(read, file)) return *key;
   if (fs::exists(fs::symlink_status(file))) throw std::runtime_error("the key cannot be read now");
   std::string key(kKeySize, '\0');
   crypto_secretbox_keygen(bytes(key));
@@ -73,9 +75,9 @@ std::string readOrMakeKey(const fs::path& file) {
 
 /// What an item's file holds before it is replaced. Throws when that cannot be told now, so that nothing
 /// unread is written over.
-std::optional<std::string> readHeld(const fs::path& file) {
+std::optional<std::string> readHeld(const FileCredentialStore::Reader& read, const fs::path& file) {
   try {
-    return readPrivateFile(file);
+    return read(file);
   } catch (const std::exception& error) {
     if (!fUnusable(error)) throw;
     setAside(file);
@@ -89,8 +91,8 @@ bool fDraftOfOurs(std::string_view file) {
 
 }  // namespace
 
-FileCredentialStore::FileCredentialStore(const fs::path& dataDirectory)
-    : _folder(dataDirectory / "credentials") {
+FileCredentialStore::FileCredentialStore(const fs::path& dataDirectory, Reader read)
+    : _folder(dataDirectory / "credentials"), _read(read ? std::move(read) : Reader(readPrivateFile)) {
   removeDrafts(_folder, fDraftOfOurs);
   if (sodium_init() < 0) {
     throw std::runtime_error(
@@ -100,10 +102,10 @@ FileCredentialStore::FileCredentialStore(const fs::path& dataDirectory)
 }
 
 CredentialStore::Secret FileCredentialStore::get(const std::string& item) {
-  const auto sealed = readOrSetAside(fileOf(item), item.c_str());
+  const auto sealed = readOrSetAside(_read, fileOf(item), item.c_str());
   if (!sealed) return std::nullopt;
   // Without a key the item cannot be told from a damaged one, so it stays as it is.
-  const auto key = readKey(_folder / kKeyFile);
+  const auto key = readKey(_read, _folder / kKeyFile);
   if (!key) return std::nullopt;
   if (auto secret = unseal(*sealed, *key)) return secret;
   trace("The credential {} is damaged", item);
@@ -118,8 +120,8 @@ bool FileCredentialStore::set(const std::string& item, const Secret& secret) {
       fs::remove(file);
       return true;
     }
-    const std::string key = readOrMakeKey(_folder / kKeyFile);
-    if (const auto sealed = readHeld(file)) {
+    const std::string key = readOrMakeKey(_read, _folder / kKeyFile);
+    if (const auto sealed = readHeld(_read, file)) {
       const auto held = unseal(*sealed, key);
       if (held == secret) return true;
       // Sealed with a key that was set aside: kept, in case that key is found again.

@@ -289,6 +289,28 @@ TEST_F(StorageTest, ACredentialThatCannotBeReadNowIsLeftAsItIs) {
       << "nothing set aside";
 }
 
+TEST_F(StorageTest, AKeyOrItemThatCannotBeReadNowLeavesBothAsTheyAre) {
+  const fs::path folder = data / "credentials";
+  ASSERT_TRUE(FileCredentialStore(data).set("password", "whiskers"));
+  const std::string key = readPrivateFile(folder / "key").value();
+  const std::string sealed = readPrivateFile(folder / "password.sealed").value();
+  // Only the one file is refused, as a passing lack of permission would; the other reads as ever.
+  for (const std::string refused : {"key", "password.sealed"}) {
+    SCOPED_TRACE(refused);
+    FileCredentialStore store(data, [&refused](const fs::path& file) {
+      if (file.filename() == refused) throw std::system_error(EACCES, std::generic_category());
+      return readPrivateFile(file);
+    });
+    EXPECT_EQ(store.get("password"), std::nullopt);
+    EXPECT_FALSE(store.set("password", "paws")) << "nothing unread is written over";
+    EXPECT_EQ(readPrivateFile(folder / "key"), key);
+    EXPECT_EQ(readPrivateFile(folder / "password.sealed"), sealed);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+        << "nothing set aside";
+  }
+  EXPECT_EQ(FileCredentialStore(data).get("password"), "whiskers");
+}
+
 TEST_F(StorageTest, AFailedWriteIsReportedAndTheOldSecretStillReads) {
   vault.absent = true;
   auto run = restart();
