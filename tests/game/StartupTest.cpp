@@ -384,23 +384,22 @@ TEST_F(StartingUp, AStandInThatTakesANameKeepsItsPlaceAndTheOldGuestComesBackAft
   backend.setCoins(4321);
   backend.addUser("tom", "whiskers", 777);
 
+  const auto registerAsBobcat = [this] {
+    app().tapNamed("register");
+    submitForm("bobcat", "whiskers", "bob@example.com");
+    await("the name plate", [] { return findNamed("namePlate") != nullptr; });
+  };
+  // The gear's login, which forgets the guest before the answer comes.
+  const auto logInAsTom = [this] {
+    SreqAuthenticate("tom", "whiskers", true).send(appOwner(), {});
+    await<SpriteProgBar>();
+    enterGame();
+  };
   struct Case {
     std::string name;
     std::function<void()> takeName;
   };
-  for (const auto& [name, takeName] :
-       {Case{"bobcat",
-             [this] {
-               app().tapNamed("register");
-               submitForm("bobcat", "whiskers", "bob@example.com");
-               await("the name plate", [] { return findNamed("namePlate") != nullptr; });
-             }},
-        // The gear's login, which forgets the guest before the answer comes.
-        Case{"tom", [this] {
-               SreqAuthenticate("tom", "whiskers", true).send(appOwner(), {});
-               await<SpriteProgBar>();
-               enterGame();
-             }}}) {
+  for (const auto& [name, takeName] : {Case{"bobcat", registerAsBobcat}, Case{"tom", logInAsTom}}) {
     SCOPED_TRACE(name);
     kill();
     vault.locked = true;

@@ -71,11 +71,11 @@ bool fStandIn() {
   return store().get(kKeyStandIn).boolean();
 }
 
-/// Whether the guest last stored may come back while the store holds no account: the store was lost, or
-/// the account that took over from a stand-in has logged out. After any other logout the next start
-/// makes a new guest, whatever pointer a keyring that did not answer then has kept.
+/// Whether the guest last stored may come back while the store holds no account: the store was lost, a
+/// stand-in was asked for, or the account that took over from a stand-in has logged out. After any other
+/// logout the next start makes a new guest, whatever pointer a keyring that did not answer then has kept.
 bool fGuestAwaited() {
-  return store().empty() || store().get(kKeyGuestWaits).boolean();
+  return store().empty() || fStandIn() || store().get(kKeyGuestWaits).boolean();
 }
 
 void storeGuestPointer(const StoredGuest& guest) {
@@ -222,7 +222,7 @@ void Usr::clearKeepingGuest() {
 
 bool Usr::restoreGuest() {
   const bool fStandInPlays = fStandIn() && fCreated();
-  if (!fStandIn() && (fCreated() || !fGuestAwaited())) return false;
+  if (fCreated() ? !fStandIn() : !fGuestAwaited()) return false;
   const auto guest = storedGuest();
   if (!guest || !credentials().get(guest->item)) return false;
   trace("The stored account was lost or stood in; the guest {} is kept", guest->username);

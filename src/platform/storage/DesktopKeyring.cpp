@@ -68,7 +68,8 @@ class DesktopKeyring::Session {
     // Where the item is already, so that no older copy of it outlives the change.
     const Items items = search(SECRET_SEARCH_NONE);
     // A copy left in a locked collection would come back with its old secret once it is unlocked.
-    if (forEachUnlocked(items, [&](SecretItem* item) { call(secret_item_set_secret_sync, item, value.get()); }))
+    if (forEachUnlocked(items,
+                        [&](SecretItem* item) { call(secret_item_set_secret_sync, item, value.get()); }))
       throw KeyringLocked("a copy of it is in a locked keyring");
     if (items) return;
 
