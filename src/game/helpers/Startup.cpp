@@ -27,8 +27,8 @@ constexpr const char* kUnreachable =
     "The game cannot reach your keyring, which holds your guest account's password.  Start the keyring and "
     "press Try Again, or play as a new guest until it answers";
 constexpr const char* kMissing =
-    "Your keyring does not show your guest account's password now.  If you moved or locked away the "
-    "keyring that held it, bring it back and press Try Again, or play as a new guest meanwhile";
+    "Your keyring does not show your guest account's password now.  Bring back the keyring that held it "
+    "and press Try Again, or play as a new guest meanwhile";
 /// Said of a new guest wherever its place is at stake.
 constexpr const char* kNewGuestGoes = "; a new guest's coins are kept only if you register it.";
 constexpr const char* kGuestBack =
