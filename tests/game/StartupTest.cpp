@@ -339,26 +339,163 @@ TEST_F(StartingUp, ALostAccountStoreBringsBackTheGuestAndNoOther) {
   EXPECT_EQ(Usr::inst().getPasswordGuest(), password);
 }
 
-TEST_F(StartingUp, ALostAccountStoreWhoseGuestsPasswordIsGoneTooMakesANewGuest) {
+TEST_F(StartingUp, ALostAccountStoreWhoseGuestsPasswordTheKeyringShowsNowhereAsksFirst) {
   Vault vault;
   keepCredentialsIn(vault);
   enterGame();
   const auto lost = Usr::inst().username;
 
-  // Only the item that names the guest is left: there is nothing to log it in with.
+  // Only the item that names the guest is left, yet the files say that the keyring was given its password.
   kill();
   std::erase_if(vault.items, [](const auto& item) { return item.first != "guest"; });
   ASSERT_TRUE(vault.items.contains("guest"));
   std::filesystem::remove(usrFile());
   relaunch();
+  awaitText("Your keyring does not show your guest account's password now.");
+  EXPECT_TRUE(backend.requests().empty());
+  app().tapText("Play as a new guest");
   enterGame();
   EXPECT_THAT(backend.messages(), ElementsAre(CreateGuest, GameInfo, EnterGame));
-  const auto made = Usr::inst().username;
-  EXPECT_NE(made, lost);
+  EXPECT_NE(Usr::inst().username, lost);
+  kill();
+}
 
+TEST_F(StartingUp, AKeyringThatNeverAnsweredHoldsNoGuest) {
+  Vault vault;
+  vault.absent = true;
+  keepCredentialsIn(vault);
+  enterGame();
+  const auto guest = Usr::inst().username;
+  // Its password went to the files; a lost folder leaves nothing that says there is a guest.
+  kill();
+  std::filesystem::remove_all(home->path() / "data");
+  relaunch();
+  enterGame();
+  EXPECT_THAT(backend.messages(), ElementsAre(CreateGuest, GameInfo, EnterGame));
+  EXPECT_NE(Usr::inst().username, guest);
+  kill();
+}
+
+TEST_F(StartingUp, AStandInThatTakesANameKeepsItsPlaceAndTheOldGuestComesBackAfterIt) {
+  Vault vault;
+  keepCredentialsIn(vault);
+  enterGame();
+  const auto guest = Usr::inst().username;
+  backend.setCoins(4321);
+  backend.addUser("tom", "whiskers", 777);
+
+  const auto registerAsBobcat = [this] {
+    app().tapNamed("register");
+    submitForm("bobcat", "whiskers", "bob@example.com");
+    await("the name plate", [] { return findNamed("namePlate") != nullptr; });
+  };
+  // The gear's login, which forgets the guest before the answer comes.
+  const auto logInAsTom = [this] {
+    SreqAuthenticate("tom", "whiskers", true).send(appOwner(), {});
+    await<SpriteProgBar>();
+    enterGame();
+  };
+  struct Case {
+    std::string name;
+    std::function<void()> takeName;
+  };
+  for (const auto& [name, takeName] : {Case{"bobcat", registerAsBobcat}, Case{"tom", logInAsTom}}) {
+    SCOPED_TRACE(name);
+    kill();
+    vault.locked = true;
+    replacePrivateFile(usrFile(), "not JSON");
+    launch();
+    awaitText("a new guest's coins are kept only if you register it.");
+    app().tapText("Play as a new guest");
+    enterGame();
+    takeName();
+    EXPECT_EQ(Usr::inst().username, name);
+    const double coins = Coin::inst().value();
+
+    kill();
+    vault.locked = false;
+    backend.clearLog();
+    launch();
+    enterGame();
+    EXPECT_THAT(backend.messages(), ElementsAre(UserData, GameInfo, EnterGame));
+    EXPECT_EQ(Usr::inst().username, name);
+    EXPECT_EQ(Coin::inst().value(), coins);
+    EXPECT_FALSE(shows("Your guest account is back."));
+
+    SreqLogOut().send(appOwner(), {});
+    expectButtons();
+    relaunch();
+    enterGame();
+    EXPECT_EQ(Usr::inst().username, guest);
+    EXPECT_EQ(Coin::inst().value(), 4321);
+    EXPECT_FALSE(shows("Your guest account is back.")) << "no stand-in was played away";
+    const KeyValueStore store("usr");
+    EXPECT_FALSE(store.has("fStandsInForGuest") || store.has("fGuestWaits"));
+  }
+  kill();
+}
+
+TEST_F(StartingUp, AGuestThatRegistersIsGivenUpEvenWhereTheKeyringKeptItsPointer) {
+  Vault vault;
+  keepCredentialsIn(vault);
+  // A lost account file, or a logout after a registration that a locked keyring kept from forgetting the
+  // guest: either way the guest is the registered account now, which the server knows by its new name.
+  struct Case {
+    std::string name;
+    bool fLockedMeanwhile;
+  };
+  for (const auto& [name, fLockedMeanwhile] : {Case{"kit", false}, Case{"lea", true}}) {
+    SCOPED_TRACE(name);
+    enterGame();
+    const auto guest = Usr::inst().username;
+    vault.locked = fLockedMeanwhile;
+    app().tapNamed("register");
+    submitForm(name, "whiskers", name + "@example.com");
+    await("the name plate", [] { return findNamed("namePlate") != nullptr; });
+    if (fLockedMeanwhile) {
+      SreqLogOut().send(appOwner(), {});
+      expectButtons();
+    }
+    kill();
+    vault.locked = false;
+    if (!fLockedMeanwhile) std::filesystem::remove(usrFile());
+    relaunch();
+    enterGame();
+    EXPECT_THAT(backend.messages(), ElementsAre(CreateGuest, GameInfo, EnterGame));
+    EXPECT_NE(Usr::inst().username, guest);
+    EXPECT_FALSE(shows("no longer accepts"));
+    // The next case begins from no account.
+    SreqLogOut().send(appOwner(), {});
+    expectButtons();
+    kill();
+    std::filesystem::remove_all(home->path() / "data");
+    vault.items.clear();
+    backend.clearLog();
+  }
+}
+
+TEST_F(StartingUp, AGuestBackFromALockedKeyringAfterNoStandInSaysNothingOfOne) {
+  Vault vault;
+  keepCredentialsIn(vault);
+  enterGame();
+  const auto guest = Usr::inst().username;
+  kill();
+  vault.locked = true;
   std::filesystem::remove(usrFile());
-  restart();
-  EXPECT_EQ(Usr::inst().username, made);
+  launch();
+  awaitText("Your keyring is locked");
+  // None stands in, as the server made none.
+  backend.next(CreateGuest).dropRequest();
+  app().tapText("Play as a new guest");
+  expectButtons();
+  dismissTheOneMessage(Rule::kDropped);
+  kill();
+  vault.locked = false;
+  relaunch();
+  enterGame();
+  EXPECT_EQ(Usr::inst().username, guest);
+  run(2s);
+  EXPECT_FALSE(shows("Your guest account is back."));
   kill();
 }
 
@@ -419,6 +556,15 @@ TEST_F(StartingUp, AGuestLockedInTheKeyringIsNeverReplacedAndComesBackOnceUnlock
     enterGame();
     EXPECT_EQ(Usr::inst().username, guest);
     EXPECT_EQ(Coin::inst().value(), 4321);
+    awaitText("The guest that you played meanwhile is not kept");
+    app().tapText("OKAY");
+    // Back for good: the next start resumes it, and says nothing.
+    backend.clearLog();
+    restart();
+    EXPECT_THAT(backend.messages(), ElementsAre(UserData, GameInfo, EnterGame));
+    EXPECT_EQ(Usr::inst().username, guest);
+    run(2s);
+    EXPECT_FALSE(shows("Your guest account is back."));
   }
   kill();
 }

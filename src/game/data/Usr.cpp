@@ -22,6 +22,9 @@ constexpr const char* kItemPasswordGuestOfOld = "passwordGuest";
 constexpr const char* kKeyItemPassword = "itemPasswordGuest";
 /// The key in the account store that says its account stands in for a guest locked away.
 constexpr const char* kKeyStandIn = "fStandsInForGuest";
+/// The key in the account store that says a guest locked away waits for the account that took over from
+/// its stand-in: it comes back once that account logs out.
+constexpr const char* kKeyGuestWaits = "fGuestWaits";
 /// What the account store holds of an account, all of which a guest that comes back replaces.
 constexpr std::array kKeysAccount = {"username", "sessionID",   "email",   "docId",
                                      "fGuest",   "nameDisplay", "rgkcard", kKeyItemPassword};
@@ -68,13 +71,27 @@ bool fStandIn() {
   return store().get(kKeyStandIn).boolean();
 }
 
-void storeGuestPointer(const std::optional<StoredGuest>& guest) {
+/// Whether the guest last stored may come back while the store holds no account: the store was lost, a
+/// stand-in was asked for, or the account that took over from a stand-in has logged out. After any other
+/// logout the next start makes a new guest, whatever pointer a keyring that did not answer then has kept.
+bool fGuestAwaited() {
+  return store().empty() || fStandIn() || store().get(kKeyGuestWaits).boolean();
+}
+
+void storeGuestPointer(const StoredGuest& guest) {
   // Written to a file while the keyring is locked, a stand-in's pointer would hide the guest's for good.
   if (fStandIn()) return;
-  credentials().set(
-      kItemGuest,
-      guest ? std::optional(Json::object({{"username", guest->username}, {"item", guest->item}}).dump())
-            : std::nullopt);
+  const auto pointer = Json::object({{"username", guest.username}, {"item", guest.item}}).dump();
+  // The pointer names this guest now, so no other waits for its place.
+  if (credentials().set(kItemGuest, pointer)) store().remove(kKeyGuestWaits);
+}
+
+/// Forgets the guest last stored, when it is the one that has given its password's item up. Any other's
+/// pointer, as that of a guest locked away while another account plays, is left for it to come back.
+void dropGuestPointer(const Usr::Text& item) {
+  if (!item) return;
+  if (const auto guest = storedGuest(); guest && guest->item == *item)
+    credentials().set(kItemGuest, std::nullopt);
 }
 
 }  // namespace
@@ -97,11 +114,16 @@ void Usr::fromResponse(const Json& response, bool fSkipSessionId) {
   const bool fSameAccount =
       username && username == heldUsername && (!docId || !heldDocId || docId == heldDocId);
   _passwordGuest = response["passwordGuest"].text();
+  Text itemGivenUp;
   if (fGuest && fSameAccount && (!_passwordGuest || _passwordGuest == heldPassword)) {
     _passwordGuest = std::move(heldPassword);
     _itemPasswordGuest = std::move(heldItem);
+  } else {
+    // The guest held has registered, or given way to another account.
+    itemGivenUp = std::move(heldItem);
   }
   save();
+  dropGuestPointer(itemGivenUp);
 }
 
 Usr& Usr::fromSave() {
@@ -138,18 +160,24 @@ void Usr::load(const Json& account) {
 }
 
 void Usr::save() {
-  // The password goes first, so that a stored guest is never without it. Its item is its own and only
-  // ever holds that password, so no other guest's is ever replaced.
-  // A guest whose password could not be read this time (a locked keyring) keeps its item named for a
-  // later run.
+  // The password goes first, and the pointer only once it is stored, so that a stored guest is never
+  // without it. Its item is its own and only ever holds that password, so no other guest's is ever
+  // replaced. A guest whose password could not be read this time (a locked keyring) keeps its item named
+  // for a later run.
   const bool fStoredGuest = fGuest && username;
   if (fStoredGuest && _passwordGuest) {
     if (!_itemPasswordGuest) _itemPasswordGuest = newItemPassword();
-    credentials().set(*_itemPasswordGuest, _passwordGuest);
-    storeGuestPointer(StoredGuest{*username, *_itemPasswordGuest});
+    if (credentials().set(*_itemPasswordGuest, _passwordGuest)) {
+      storeGuestPointer(StoredGuest{*username, *_itemPasswordGuest});
+    }
   } else if (!fStoredGuest || !_itemPasswordGuest) {
     _itemPasswordGuest = std::nullopt;
-    if (!fGuest || username) storeGuestPointer(std::nullopt);
+  }
+  // An account of its own, registered or logged in by name, stands in for nobody, and the guest locked
+  // away waits for it to log out.
+  if (!fGuest && fStandIn()) {
+    store().remove(kKeyStandIn);
+    store().set(kKeyGuestWaits, true);
   }
 
   Json rgkcard = Json::object();
@@ -167,12 +195,13 @@ void Usr::save() {
 }
 
 void Usr::clear(bool fFlush) {
-  _passwordGuest = _itemPasswordGuest = email = nameDisplay = docId = std::nullopt;
+  const Text item = std::exchange(_itemPasswordGuest, std::nullopt);
+  _passwordGuest = email = nameDisplay = docId = std::nullopt;
   fGuest = true;
   clearDocIdGame();
   if (!fFlush) return;
   // The guest is given up, so a lost store no longer brings it back either.
-  storeGuestPointer(std::nullopt);
+  dropGuestPointer(item);
   store().remove("username");
   store().flush();
 }
@@ -191,18 +220,20 @@ void Usr::clearKeepingGuest() {
   store().flush();
 }
 
-void Usr::restoreGuest() {
-  const bool fGivesWay = fStandIn();
-  if (!store().empty() && !fGivesWay) return;
+bool Usr::restoreGuest() {
+  const bool fStandInPlays = fStandIn() && fCreated();
+  if (fCreated() ? !fStandIn() : !fGuestAwaited()) return false;
   const auto guest = storedGuest();
-  if (!guest || !credentials().get(guest->item)) return;
+  if (!guest || !credentials().get(guest->item)) return false;
   trace("The stored account was lost or stood in; the guest {} is kept", guest->username);
   for (const char* key : kKeysAccount) store().remove(key);
   store().remove(kKeyStandIn);
+  store().remove(kKeyGuestWaits);
   store().set("username", guest->username);
   store().set("fGuest", true);
   store().set(kKeyItemPassword, guest->item);
   store().flush();
+  return fStandInPlays;
 }
 
 void Usr::standInForLockedGuest() {
@@ -214,7 +245,8 @@ bool Usr::fGuestLocked() const {
   CredentialStore& vault = credentials();
   // The account that stands in plays on until the guest can be read.
   if (fStandIn() && fCreated()) return false;
-  if (store().empty()) {
+  if (!fCreated()) {
+    if (!fGuestAwaited()) return false;
     const auto guest = storedGuest();
     return vault.fLocked(kItemGuest) || (guest && vault.fLocked(guest->item));
   }

@@ -28,16 +28,19 @@ class Usr {
   /// Like `clear`, but a stored guest, who knows no password, stays stored with its password and without
   /// its session, for the start screen to log in.
   void clearKeepingGuest();
-  /// When the store holds nothing, not even what a logout leaves, or only an account that stands in for a
-  /// guest locked away, yet the guest last stored on this device kept its password, stores that guest
-  /// again, so that a lost store or a locked keyring does not lose the guest.
-  void restoreGuest();
-  /// The accounts stored from now on stand in for the guest whose password cannot be read now: they leave
-  /// its pointer alone, and give way to it once it can be read.
+  /// When the store was lost, holds a guest that stands in for one locked away, or was left by a logout of
+  /// the account that took over from such a stand-in, and the password of the guest last stored on this
+  /// device can be read, stores that guest again, so that a lost store or a locked keyring does not lose
+  /// it. Whether a stand-in that was played gave way to it.
+  bool restoreGuest();
+  /// The guests stored from now on stand in for the guest whose password cannot be read now: they leave
+  /// its pointer alone, and give way to it once it can be read. One that registers or logs in by name
+  /// stands in no more and keeps its place; the guest comes back once that account logs out.
   void standInForLockedGuest();
 
   /// Whether a guest's password exists but cannot be read now, as from a locked keyring: the guest that the
-  /// store holds, once loaded, or when the store holds nothing, the guest last stored on this device.
+  /// store holds, once loaded, or when the store holds no account yet that guest may come back (see
+  /// `restoreGuest`), the guest last stored on this device.
   [[nodiscard]] bool fGuestLocked() const;
 
   /// Whether the store holds an account.

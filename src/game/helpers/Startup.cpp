@@ -1,5 +1,7 @@
 #include "game/helpers/Startup.h"
 
+#include <fmt/core.h>
+
 #include "game/data/Settings.h"
 #include "game/data/Usr.h"
 #include "game/helpers/DebugMode.h"
@@ -19,15 +21,26 @@ namespace {
 
 constexpr int kMaxGuests = 20;
 constexpr const char* kLocked =
-    "Your keyring is locked, so the game cannot open your guest account.  Unlock the keyring and press "
-    "Try Again, or play as a new guest; your guest comes back at a later start, once the keyring is "
-    "unlocked.";
+    "Your keyring is locked, so the game cannot open your guest account.  Unlock it and press Try Again, "
+    "or play as a new guest until it is unlocked";
 constexpr const char* kUnreachable =
-    "The game cannot reach your keyring, which holds your guest account's password.  Start your desktop's "
-    "keyring and press Try Again, or play as a new guest; your guest comes back at a later start, once the "
-    "keyring answers.";
+    "The game cannot reach your keyring, which holds your guest account's password.  Start the keyring and "
+    "press Try Again, or play as a new guest until it answers";
+constexpr const char* kMissing =
+    "Your keyring does not show your guest account's password now.  Bring back the keyring that held it "
+    "and press Try Again, or play as a new guest meanwhile";
+/// Said of a new guest wherever its place is at stake.
+constexpr const char* kNewGuestGoes = "; a new guest's coins are kept only if you register it.";
+constexpr const char* kGuestBack =
+    "Your guest account is back.  The guest that you played meanwhile is not kept, as it was never "
+    "registered.";
 constexpr const char* kNewGuest = "Play as a new guest";
 constexpr const char* kTryAgain = "Try Again";
+
+const char* askUnlock(CredentialStore& credentials) {
+  if (credentials.fKeyringLocked()) return kLocked;
+  return credentials.fKeyringMisses() ? kMissing : kUnreachable;
+}
 
 /// Enters the game once the account's answer has come.
 auto thenEnter(const Lifetime& chain, const Startup::OnEntered& callback) {
@@ -47,7 +60,7 @@ void Startup::init(const Lifetime& chain, const Callback& showButtons, const OnE
 
 void Startup::begin(const Lifetime& chain, const Callback& showButtons, const OnEntered& callback) {
   Usr& usr = Usr::inst();
-  usr.restoreGuest();
+  if (usr.restoreGuest()) DlgHooks::inst().showLabel(kGuestBack);
   if (usr.fGuestLocked()) {
     awaitUnlock(chain, showButtons, callback);
   } else if (usr.fCreated()) {
@@ -81,7 +94,7 @@ void Startup::awaitUnlock(const Lifetime& chain, const Callback& showButtons, co
   CredentialStore& credentials = service<CredentialStore>();
   // X, like Try Again, makes no new guest.
   DlgHooks::inst().askNative(
-      credentials.fKeyringLocked() ? kLocked : kUnreachable, kNewGuest, kTryAgain, chain,
+      fmt::format("{}{}", askUnlock(credentials), kNewGuestGoes), kNewGuest, kTryAgain, chain,
       [chain, showButtons, callback] {
         Usr::inst().standInForLockedGuest();
         makeGuest(chain, showButtons, callback);

@@ -32,7 +32,8 @@ void freeObjects(GList* list) {
 
 }  // namespace
 
-/// A connection to the default collection, for one item. Every call blocks, and throws on failure.
+/// A connection to the service, for one item, which may lie in any of its collections. Every call blocks,
+/// and throws on failure.
 class DesktopKeyring::Session {
  public:
   Session(const std::string& scope, const std::string& item, GCancellable* cancel)
@@ -41,41 +42,51 @@ class DesktopKeyring::Session {
         _attributes(g_hash_table_new_full(g_str_hash, g_str_equal, g_free, g_free)) {
     g_hash_table_insert(_attributes.get(), g_strdup("purrvana-scope"), g_strdup(scope.c_str()));
     g_hash_table_insert(_attributes.get(), g_strdup("purrvana-item"), g_strdup(item.c_str()));
-
     _service.reset(call(secret_service_open_sync, SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION));
-    _collection.reset(call(secret_collection_for_alias_sync, _service.get(), SECRET_COLLECTION_DEFAULT,
-                           SECRET_COLLECTION_NONE));
-    if (!_collection) throw std::runtime_error("there is no default keyring");
-    _fLocked = secret_collection_get_locked(_collection.get()) != FALSE;
   }
 
   std::optional<std::string> read() {
     // A locked collection still tells which items it holds, without their secrets.
-    if (_fLocked) {
-      if (!search(SECRET_SEARCH_NONE)) return std::nullopt;
-      throw KeyringLocked("the keyring is locked");
-    }
     const Items items = search(SECRET_SEARCH_LOAD_SECRETS);
     if (!items) return std::nullopt;
-    const Value value(secret_item_get_secret(static_cast<SecretItem*>(items->data)));
-    const char* text = value ? secret_value_get_text(value.get()) : nullptr;
-    if (!text) throw std::runtime_error("the item is locked");
-    return text;
+    bool fLocked = false;
+    for (const GList* each = items.get(); each; each = each->next) {
+      auto* item = static_cast<SecretItem*>(each->data);
+      if (secret_item_get_locked(item)) {
+        fLocked = true;
+        continue;
+      }
+      const Value value(secret_item_get_secret(item));
+      if (const char* text = value ? secret_value_get_text(value.get()) : nullptr) return text;
+    }
+    if (fLocked) throw KeyringLocked("the keyring is locked");
+    throw std::runtime_error("the item is locked");
   }
 
   void store(const std::string& secret) {
-    if (_fLocked) throw KeyringLocked("the keyring is locked");
     const Value value(secret_value_new(secret.c_str(), -1, "text/plain"));
-    const Object<SecretItem> stored(call(secret_item_create_sync, _collection.get(), nullptr,
+    // Where the item is already, so that no older copy of it outlives the change.
+    const Items items = search(SECRET_SEARCH_NONE);
+    // A copy left in a locked collection would come back with its old secret once it is unlocked.
+    if (forEachUnlocked(items,
+                        [&](SecretItem* item) { call(secret_item_set_secret_sync, item, value.get()); }))
+      throw KeyringLocked("a copy of it is in a locked keyring");
+    if (items) return;
+
+    const Object<SecretCollection> collection(call(secret_collection_for_alias_sync, _service.get(),
+                                                   SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE));
+    if (!collection) throw std::runtime_error("there is no default keyring");
+    if (secret_collection_get_locked(collection.get())) throw KeyringLocked("the keyring is locked");
+    const Object<SecretItem> stored(call(secret_item_create_sync, collection.get(), nullptr,
                                          _attributes.get(), _label.c_str(), value.get(),
                                          SECRET_ITEM_CREATE_REPLACE));
   }
 
   void remove() {
-    if (_fLocked) throw KeyringLocked("the keyring is locked");
-    if (const Items items = search(SECRET_SEARCH_NONE)) {
-      call(secret_item_delete_sync, static_cast<SecretItem*>(items->data));
-    }
+    const Items items = search(SECRET_SEARCH_NONE);
+    // Else the copy in a locked collection would come back once it is unlocked.
+    if (forEachUnlocked(items, [&](SecretItem* item) { call(secret_item_delete_sync, item); }))
+      throw KeyringLocked("a copy of it is in a locked keyring");
   }
 
  private:
@@ -93,16 +104,31 @@ class DesktopKeyring::Session {
     return result;
   }
 
+  /// Every item of this one in every collection, as the service's own search finds them.
   Items search(SecretSearchFlags flags) {
-    return Items(call(secret_collection_search_sync, _collection.get(), nullptr, _attributes.get(), flags));
+    const auto all = static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | flags);
+    return Items(call(secret_service_search_sync, _service.get(), nullptr, _attributes.get(), all));
+  }
+
+  /// Whether any of the items is locked, and so left out.
+  template <class Action>
+  static bool forEachUnlocked(const Items& items, Action action) {
+    bool fLocked = false;
+    for (const GList* each = items.get(); each; each = each->next) {
+      auto* item = static_cast<SecretItem*>(each->data);
+      if (secret_item_get_locked(item)) {
+        fLocked = true;
+      } else {
+        action(item);
+      }
+    }
+    return fLocked;
   }
 
   GCancellable* _cancel;
   std::string _label;
   Handle<GHashTable, g_hash_table_unref> _attributes;
   Object<SecretService> _service;
-  Object<SecretCollection> _collection;
-  bool _fLocked = false;
 };
 
 std::optional<std::string> DesktopKeyring::read(const std::string& item) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/storage/CredentialStore.h"
 
@@ -11,15 +14,20 @@ namespace purr {
 /// key; but a copy of the whole folder opens it, and so does any program that the owner runs.
 class FileCredentialStore final : public CredentialStore {
  public:
-  explicit FileCredentialStore(const std::filesystem::path& dataDirectory);
+  /// Reads a file's bytes, none when there is no such file, and throws when it cannot be read.
+  using Reader = std::function<std::optional<std::string>(const std::filesystem::path&)>;
+
+  /// `read` reads the files, as `readPrivateFile` does unless a test tells a failure that it cannot make.
+  explicit FileCredentialStore(const std::filesystem::path& dataDirectory, Reader read = {});
 
   [[nodiscard]] Secret get(const std::string& item) override;
-  void set(const std::string& item, const Secret& secret) override;
+  bool set(const std::string& item, const Secret& secret) override;
 
  private:
   [[nodiscard]] std::filesystem::path fileOf(const std::string& item) const;
 
   std::filesystem::path _folder;
+  Reader _read;
 };
 
 }  // namespace purr

@@ -9,6 +9,10 @@ namespace purr {
 
 KeyValueStore::KeyValueStore(std::string_view name)
     : _file(service<Directories>().data / fmt::format("{}.json", name)) {
+  // One app at a time has the data folder, so whatever a write left here is from a run that was cut short.
+  const std::filesystem::path file(_file);
+  removeDrafts(file.parent_path(),
+               [&file](std::string_view ours) { return ours == file.filename().string(); });
   try {
     const auto text = readPrivateFile(_file);
     if (!text) return;

@@ -10,8 +10,8 @@ namespace purr {
 /// Named values that survive a restart, in a file that only its owner can read.
 class KeyValueStore {
  public:
-  /// Opens the store of that name in the app's data directory. A corrupt file is set aside and reads as
-  /// empty.
+  /// Opens the store of that name in the app's data directory, removing drafts that an earlier run left. A
+  /// corrupt file is set aside and reads as empty.
   explicit KeyValueStore(std::string_view name);
 
   /// Whether it holds nothing at all: it was never written, or could not be read.

@@ -35,23 +35,27 @@ CredentialStore::Secret KeyringCredentialStore::get(const std::string& item) {
 void KeyringCredentialStore::retry() {
   for (const std::string& item : _locked) _known.erase(item);
   _locked.clear();
-  _fKeyringLocked = false;
+  _fKeyringLocked = _fKeyringMisses = false;
   _keyring->retry();
 }
 
-void KeyringCredentialStore::set(const std::string& item, const Secret& secret) {
+bool KeyringCredentialStore::set(const std::string& item, const Secret& secret) {
   // This also spares an item that only reads as none because the keyring is locked.
-  if (get(item) == secret) return;
-  _known[item] = secret;
+  if (get(item) == secret) return !_locked.contains(item);
 
   const bool accepted = (secret || isInKeyring(item)) && writeKeyring(item, secret);
+  bool stored = accepted;
   if (secret && accepted) {
+    // The marker is what tells a keyring that does not answer from one that holds nothing.
     _files.set(markerOf(item), "");
     _files.set(item, std::nullopt);
   } else {
-    _files.set(item, secret);
-    _files.set(markerOf(item), std::nullopt);
+    stored = _files.set(item, secret);
+    if (stored) _files.set(markerOf(item), std::nullopt);
   }
+  // What failed is still what there was, and reads so.
+  if (stored) _known[item] = secret;
+  return stored;
 }
 
 bool KeyringCredentialStore::isInKeyring(const std::string& item) {
@@ -65,7 +69,12 @@ CredentialStore::Secret KeyringCredentialStore::readKeyring(const std::string& i
       if (!fMarked) _files.set(markerOf(item), "");
       return secret;
     }
-    if (fMarked) trace("The keyring no longer holds the credential {}", item);
+    if (fMarked) {
+      // Kept in a collection that is away now, it may well come back.
+      trace("The keyring shows the credential {} nowhere", item);
+      _locked.insert(item);
+      _fKeyringMisses = true;
+    }
   } catch (const KeyringLocked& error) {
     trace("Cannot read the credential {} from the keyring: {}", item, error.what());
     _locked.insert(item);

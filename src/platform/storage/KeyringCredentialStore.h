@@ -19,9 +19,10 @@ class KeyringCredentialStore final : public CredentialStore {
   KeyringCredentialStore(const std::filesystem::path& dataDirectory, std::unique_ptr<Keyring> keyring);
 
   [[nodiscard]] Secret get(const std::string& item) override;
-  void set(const std::string& item, const Secret& secret) override;
+  bool set(const std::string& item, const Secret& secret) override;
   [[nodiscard]] bool fLocked(const std::string& item) override { return _locked.contains(item); }
   [[nodiscard]] bool fKeyringLocked() override { return _fKeyringLocked; }
+  [[nodiscard]] bool fKeyringMisses() override { return _fKeyringMisses; }
   void retry() override;
 
  private:
@@ -34,6 +35,7 @@ class KeyringCredentialStore final : public CredentialStore {
   std::map<std::string, Secret> _known;
   std::set<std::string> _locked;
   bool _fKeyringLocked = false;
+  bool _fKeyringMisses = false;
 };
 
 }  // namespace purr

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -18,6 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 using File = Handle<std::FILE, std::fclose>;
+
+/// What mkstemp puts after the file's name and a dot.
+constexpr std::size_t kDraftSuffix = 6;
 
 void check(bool succeeded) {
   if (!succeeded) throw std::system_error(errno, std::generic_category());
@@ -55,6 +60,27 @@ void replacePrivateFile(const fs::path& file, std::string_view bytes) {
   } catch (const std::exception&) {
     std::remove(draft.c_str());
     throw;
+  }
+}
+
+bool fUnusable(const std::exception& error) {
+  const auto* failure = dynamic_cast<const std::system_error*>(&error);
+  if (!failure || failure->code().category() != std::generic_category()) return false;
+  // A link refused by O_NOFOLLOW, or no plain file.
+  const int code = failure->code().value();
+  return code == ELOOP || code == EINVAL || code == EISDIR;
+}
+
+void removeDrafts(const fs::path& folder, const std::function<bool(std::string_view)>& fOurs) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t dot = name.size() - std::min(name.size(), kDraftSuffix + 1);
+    if (dot == 0 || name[dot] != '.' || !fOurs(std::string_view(name).substr(0, dot))) continue;
+    const bool fDraft = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1, name.end(),
+                                    [](unsigned char c) { return std::isalnum(c) != 0; });
+    std::error_code ignored;
+    if (fDraft && fs::remove(entry.path(), ignored)) trace("Removed {}, left by a write cut short", name);
   }
 }
 

@@ -158,7 +158,7 @@ TEST_F(Models, AStoreOfAnOlderBuildKeepsItsGuestsPassword) {
 class LockedKeyring final : public CredentialStore {
  public:
   Secret get(const std::string& /*item*/) override { return std::nullopt; }
-  void set(const std::string& /*item*/, const Secret& /*secret*/) override {}
+  bool set(const std::string& /*item*/, const Secret& /*secret*/) override { return false; }
 };
 
 TEST_F(Models, AGuestsPasswordOutlivesARunInWhichTheKeyringWasLocked) {
@@ -170,6 +170,40 @@ TEST_F(Models, AGuestsPasswordOutlivesARunInWhichTheKeyringWasLocked) {
   beforeStart = {};
   startBare();
   EXPECT_EQ(Usr::inst().fromSave().getPasswordGuest(), "secret");
+}
+
+/// Keeps items in memory, and refuses to store those whose names begin with `refused`.
+class RefusingStore final : public CredentialStore {
+ public:
+  Secret get(const std::string& item) override {
+    const auto held = items.find(item);
+    return held == items.end() ? std::nullopt : held->second;
+  }
+  bool set(const std::string& item, const Secret& secret) override {
+    if (!refused.empty() && item.starts_with(refused)) return false;
+    items[item] = secret;
+    return true;
+  }
+
+  std::map<std::string, Secret> items;
+  std::string refused;
+};
+
+TEST_F(Models, AGuestsPointerIsStoredOnlyOnceItsPasswordIs) {
+  RefusingStore vault;
+  vault.refused = "passwordGuest";
+  beforeStart = [&vault](App& app) { app.provide<CredentialStore>(vault); };
+  startBare();
+  Usr::inst().fromResponse(R"({"username":"guest1","fGuest":true,"passwordGuest":"secret"})"_json);
+  EXPECT_FALSE(vault.get("guest")) << "it would name a password that is not there";
+
+  vault.refused.clear();
+  Usr::inst().save();
+  const Json pointer = Json::parse(vault.get("guest").value_or("")).value_or(Json());
+  EXPECT_EQ(pointer["username"].text(), "guest1");
+  EXPECT_EQ(vault.get(pointer["item"].text().value_or("")), "secret");
+  beforeStart = {};
+  startBare();
 }
 
 TEST_F(Models, StoredGameIdsLoadOnlyForKnownKindsAndNeverChange) {

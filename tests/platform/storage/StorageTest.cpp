@@ -2,7 +2,14 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/storage/Directories.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/KeyringCredentialStore.h"
@@ -33,6 +40,30 @@ class FullDisk {
  private:
   rlimit _before{};
   void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// While it lives, no file can be opened, as when the process has used up its handles for a moment.
+class NoFileHandles {
+ public:
+  NoFileHandles() {
+    // The sanitizer checks the type of an object through a pipe, which would be refused here, unless it has
+    // met that type before: the failures met here, their category, and the log's formatting of them.
+    {
+      const std::system_error failure(EMFILE, std::generic_category());
+      const std::runtime_error other("");
+      static_cast<void>(failure.code().category() == std::generic_category());
+      for (const std::exception* error : std::initializer_list<const std::exception*>{&failure, &other}) {
+        trace("{}: {}", std::string("warming"), error->what());
+      }
+    }
+    getrlimit(RLIMIT_NOFILE, &_before);
+    const rlimit none{0, _before.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+  }
+  ~NoFileHandles() { setrlimit(RLIMIT_NOFILE, &_before); }
+
+ private:
+  rlimit _before{};
 };
 
 class StorageTest : public testing::Test {
@@ -191,7 +222,120 @@ TEST_F(StorageTest, WhatTheKeyringHoldsIsFoundWhenTheCredentialsFolderIsLost) {
   EXPECT_TRUE(absentRun.fLocked("guest")) << "marked as kept in the keyring";
   EXPECT_FALSE(absentRun.fKeyringLocked()) << "no keyring answered";
   loseFolder();
-  EXPECT_FALSE(restart().fLocked("guest")) << "nothing says it exists";
+  auto unmarkedRun = restart();
+  EXPECT_EQ(unmarkedRun.get("guest"), std::nullopt);
+  EXPECT_FALSE(unmarkedRun.fLocked("guest")) << "nothing says it exists";
+}
+
+TEST_F(StorageTest, AMarkedItemThatTheKeyringShowsNowhereIsAwayNotGone) {
+  restart().set("guest", "pointer");
+  vault.items.erase("guest");
+  auto run = restart();
+  EXPECT_EQ(run.get("guest"), std::nullopt);
+  EXPECT_TRUE(run.fLocked("guest"));
+  EXPECT_TRUE(run.fKeyringMisses());
+  EXPECT_FALSE(run.fKeyringLocked());
+
+  vault.items["guest"] = "pointer";
+  run.retry();
+  EXPECT_EQ(run.get("guest"), "pointer");
+  EXPECT_FALSE(run.fLocked("guest") || run.fKeyringMisses());
+}
+
+TEST_F(StorageTest, ADamagedKeyIsSetAsideAndNeverTheItemsItSealed) {
+  const fs::path folder = data / "credentials";
+  const fs::path key = folder / "key";
+  const fs::path item = folder / "password.sealed";
+  const struct {
+    const char* damage;
+    std::function<void()> apply;
+  } cases[] = {
+      {"cut by a byte", [&] { replacePrivateFile(key, readPrivateFile(key)->substr(1)); }},
+      {"a link to a copy of itself",
+       [&] {
+         fs::copy_file(key, folder / "copy");
+         fs::remove(key);
+         fs::create_symlink(folder / "copy", key);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    fs::remove_all(folder);
+    ASSERT_TRUE(FileCredentialStore(data).set("password", "whiskers"));
+    const std::string sealed = readPrivateFile(item).value();
+    c.apply();
+
+    FileCredentialStore store(data);
+    EXPECT_EQ(store.get("password"), std::nullopt);
+    EXPECT_EQ(readPrivateFile(item), sealed);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder / "key.corrupt")));
+    // A new key seals what comes next; what the old one sealed is kept beside it.
+    EXPECT_TRUE(store.set("password", "paws"));
+    EXPECT_EQ(FileCredentialStore(data).get("password"), "paws");
+    EXPECT_EQ(readPrivateFile(folder / "password.sealed.corrupt"), sealed);
+  }
+}
+
+TEST_F(StorageTest, ACredentialThatCannotBeReadNowIsLeftAsItIs) {
+  FileCredentialStore store(data);
+  ASSERT_TRUE(store.set("password", "whiskers"));
+  {
+    const NoFileHandles none;
+    EXPECT_EQ(store.get("password"), std::nullopt);
+    EXPECT_FALSE(store.set("password", "paws")) << "nothing unread is written over";
+  }
+  EXPECT_EQ(store.get("password"), "whiskers");
+  EXPECT_EQ(std::distance(fs::directory_iterator(data / "credentials"), fs::directory_iterator()), 2)
+      << "nothing set aside";
+}
+
+TEST_F(StorageTest, AKeyOrItemThatCannotBeReadNowLeavesBothAsTheyAre) {
+  const fs::path folder = data / "credentials";
+  ASSERT_TRUE(FileCredentialStore(data).set("password", "whiskers"));
+  const std::string key = readPrivateFile(folder / "key").value();
+  const std::string sealed = readPrivateFile(folder / "password.sealed").value();
+  // Only the one file is refused, as a passing lack of permission would; the other reads as ever.
+  for (const std::string refused : {"key", "password.sealed"}) {
+    SCOPED_TRACE(refused);
+    FileCredentialStore store(data, [&refused](const fs::path& file) {
+      if (file.filename() == refused) throw std::system_error(EACCES, std::generic_category());
+      return readPrivateFile(file);
+    });
+    EXPECT_EQ(store.get("password"), std::nullopt);
+    EXPECT_FALSE(store.set("password", "paws")) << "nothing unread is written over";
+    EXPECT_EQ(readPrivateFile(folder / "key"), key);
+    EXPECT_EQ(readPrivateFile(folder / "password.sealed"), sealed);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2)
+        << "nothing set aside";
+  }
+  EXPECT_EQ(FileCredentialStore(data).get("password"), "whiskers");
+}
+
+TEST_F(StorageTest, AFailedWriteIsReportedAndTheOldSecretStillReads) {
+  vault.absent = true;
+  auto run = restart();
+  ASSERT_TRUE(run.set("password", "whiskers"));
+  {
+    const FullDisk full;
+    EXPECT_FALSE(run.set("password", "a much longer password than a full disk takes"));
+    EXPECT_FALSE(FileCredentialStore(data).set("other", "paws"));
+  }
+  EXPECT_EQ(run.get("password"), "whiskers");
+  EXPECT_EQ(restart().get("password"), "whiskers");
+  EXPECT_EQ(restart().get("other"), std::nullopt);
+}
+
+TEST_F(StorageTest, DraftsLeftByAnEarlierRunAreRemovedAndNothingElse) {
+  const std::vector<fs::path> drafts = {data / "usr.json.a1B2c3", data / "credentials/key.Zz09aQ",
+                                        data / "credentials/guest.sealed.x7Yq2w"};
+  const std::vector<fs::path> kept = {data / "usr.json.corrupt", data / "backend.sqlite",
+                                      data / "settings.json.a1B2c3", data / "credentials/notes.a1B2c3"};
+  for (const auto& file : drafts) replacePrivateFile(file, "session");
+  for (const auto& file : kept) replacePrivateFile(file, "keep");
+  const KeyValueStore store("usr");
+  const FileCredentialStore credentials(data);
+  for (const auto& file : drafts) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const auto& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 TEST_F(StorageTest, APasswordSetWithoutTheKeyringOutranksTheOneInIt) {

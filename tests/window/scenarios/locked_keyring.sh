@@ -2,57 +2,17 @@
 # A guest whose password lies in a locked keyring is never replaced, even with its account file damaged, or
 # with the account file and the credentials folder both lost: the game says that the keyring is locked, waits
 # while it stays so, and goes on as that guest once it is unlocked. A new guest played meanwhile gives way to
-# the old one once the keyring answers.
+# the old one once the keyring answers, and the player is told that the new guest is not kept; a restart then
+# resumes the old guest as any other.
 source "$(dirname "$0")/../lib/game.sh"
+source "$(dirname "$0")/../lib/keyring.sh"
 zoom=50
-
-# Unlike the other scenarios, a session bus of its own, with a real keyring on it.
-export XDG_RUNTIME_DIR=$work/run
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>>"$work/keyring.log" &
-await "the session bus" test -s "$work/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-password=meow
-
-keyring_answers() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'
-}
-
-# start_keyring [PASSWORD]   Unlocked by the password, else locked, as a daemon started anew is.
-start_keyring() {
-  if (($#)); then
-    gnome-keyring-daemon --foreground --components=secrets --unlock < <(printf %s "$1") &>>"$work/keyring.log" &
-  else
-    gnome-keyring-daemon --foreground --components=secrets </dev/null &>>"$work/keyring.log" &
-  fi
-  keyring=$!
-  await "the keyring" keyring_answers
-}
-
-stop_keyring() {
-  kill "$keyring"
-  wait "$keyring" 2>/dev/null || true
-  await "the keyring to go" not keyring_answers
-}
-
-# message_says NAME TEXT   The message kept as NAME.png reads as the text does: its words of four letters or
-# more. Read from a picture, the rest may be garbled.
-message_says() {
-  local seen letters word
-  seen=$(convert "$work/$1.png" -resize 300% -colorspace Gray - | tesseract - - 2>/dev/null | tr -s '[:space:]' ' ')
-  letters=$(tr -cd '[:alnum:]' <<<"${seen,,}")
-  for word in $(grep -oE '[A-Za-z]{4,}' <<<"$2"); do
-    [[ $letters == *"${word,,}"* ]] || fail "the message does not say '$word'; it reads: $seen"
-  done
-}
 
 # Escape presses the message's X, which tries again as its Try Again does; the green button makes a new guest.
 try_again() { xdotool key Escape; }
 
-locked_text="Your keyring is locked, so the game cannot open your guest account. Unlock the keyring and press"
-locked_text+=" Try Again, or play as a new guest"
+locked_text="Your keyring is locked, so the game cannot open your guest account. Unlock it and press Try Again,"
+locked_text+=" or play as a new guest until it is unlocked; a new guest's coins are kept only if you register it."
 
 start_desktop
 start_keyring "$password"
@@ -113,7 +73,18 @@ close_window
 stop_keyring
 start_keyring "$password"
 enter_game
-await_bet_selector
+sleep 2
+picture "$work/comeback.png"
+message_says comeback "Your guest account is back. The guest that you played meanwhile is not kept"
 expect_same "the player once the keyring answers" "$(stored username)" guest1
 expect_same "its balance" "$(sql "SELECT document ->> '$.coins' FROM accounts WHERE username = 'guest1'")" 7777
+close_window
+
+enter_game
+await_bet_selector
+expect_same "the player after its comeback" "$(stored username)" guest1
+expect_same "the stand-in mark" "$(jq 'has("fStandsInForGuest")' "$data/usr.json")" false
+expect "no second comeback" not logged "the guest guest1 is kept"
+expect "its session resumed" logged '"msg":8,'
+expect "no login again" not logged '"msg":9,'
 close_window

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# What the player set in the gear is kept however the game ends short of a kill: the window closed with the
-# dialog still open, or the process told to end.
+# What the player set in the gear is kept however the game ends: the window closed with the dialog still open,
+# the process told to end, or killed.
 source "$(dirname "$0")/../lib/game.sh"
 zoom=50
 mute_music_box=(202 192)
@@ -29,3 +29,9 @@ kill -TERM "$game"
 expect_exit_at_once
 expect_same "Mute Sound after the game was told to end" "$(setting fMuteSound)" true
 expect_same "Mute Music the run after" "$(setting fMuteMusic)" true
+
+enter_game
+tick "${mute_music_box[@]}"
+kill_game
+expect_same "Mute Music after a kill" "$(setting fMuteMusic)" false
+expect "no draft left" not compgen -G "$data/settings.json.*"

@@ -55,6 +55,8 @@ void DlgSettings::addSwitch(const std::string& label, bool& setting, Callback on
       kScaleSwitch, *this,
       [&setting, onChange = std::move(onChange)](bool fSelected) {
         setting = fSelected;
+        // Kept at once, so that no way the app ends can lose it.
+        Settings::inst().flush();
         if (onChange) onChange();
       },
       label, px(kSizeSwitch) / kScaleSwitch, (getWidthTrue() - 2 * dx()) / kScaleSwitch, setting);

@@ -11,7 +11,7 @@ class DlgSettings final : public Dlg {
   /// Stores the settings, whether the player or a change of account has closed it.
   void onDispose() override;
 
-  /// A check box that sets `setting` and then runs `onChange`.
+  /// A check box that sets `setting`, stores it, and then runs `onChange`.
   void addSwitch(const std::string& label, bool& setting, Callback onChange = {});
   void addVersion();
   void logOut();

@@ -5,6 +5,7 @@
 #include "game/helpers/VersionH.h"
 #include "game/messaging/SreqBankCollect.h"
 #include "game/view/dlg/DlgSettings.h"
+#include "platform/storage/PrivateFiles.h"
 #include "platform/ui/CheckBox.h"
 #include "support/app/RecordingSoundDevice.h"
 #include "support/game/HudTest.h"
@@ -54,6 +55,21 @@ TEST_F(DlgSettingsTest, SwitchesActAtOnceAndAreStoredByTheCloseOrTheEndOfTheApp)
   EXPECT_THAT(switches(), ElementsAre(false, true, true, false));
   EXPECT_TRUE(Settings::inst().fMuteSound);
   EXPECT_FALSE(Settings::inst().fNotify);
+}
+
+TEST_F(DlgSettingsTest, EachChangeIsOnTheDiskBeforeTheDialogCloses) {
+  enterHud();
+  openSettings();
+  const auto stored = [this] {
+    const auto text = readPrivateFile(home->path() / "data/settings.json").value_or("{}");
+    return Json::parse(text).value_or(Json())["settings"];
+  };
+  app().tapText("Mute Music");
+  EXPECT_TRUE(stored()["fMuteMusic"].boolean());
+  app().tapText("Notify Device when Bank is ready");
+  EXPECT_FALSE(stored()["fNotify"].boolean());
+  EXPECT_FALSE(stored().isNull());
+  EXPECT_TRUE(find<DlgSettings>());
 }
 
 TEST_F(DlgSettingsTest, AGuestRegistersLogsOutAndLogsInAgain) {
