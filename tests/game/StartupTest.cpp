@@ -29,7 +29,7 @@ namespace {
 
 using namespace game;
 using testing::ElementsAre;
-using enum server::Message;
+using enum protocol::Message;
 
 class StartingUp : public GameTest {
  protected:

@@ -262,7 +262,11 @@ TEST_F(AccountTest, ACallThatIsForgedOrMalformedFailsAndChangesNothing) {
     EXPECT_EQ(response.status, status) << response.body;
     EXPECT_TRUE(Json::parse(response.body).value_or(Json())["app42Fault"]["details"].text());
   }
-  EXPECT_THAT(player.send(static_cast<Message>(14)), IsRefused("does not know"));
+  // The client numbers three requests that it never sends; the server knows none of them.
+  for (const Message unknown :
+       {Message::BankData, Message::DeviceLogin, Message::CollectTourneyWinnings, static_cast<Message>(13)}) {
+    EXPECT_THAT(player.send(unknown), IsRefused("does not know"));
+  }
   EXPECT_THAT(player.send(Message::EnterGame, {{"card", 1}}), IsRefused("kind of card"));
   EXPECT_EQ(server.coins(), 5000);
 }

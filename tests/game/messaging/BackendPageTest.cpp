@@ -254,6 +254,10 @@ class BackendPage : public GameTest {
         run(0.2s);
         return backend.lastBody(Message::Logout);
       }
+      case Message::BankData:
+      case Message::DeviceLogin:
+      case Message::CollectTourneyWinnings:
+        break;
     }
     ADD_FAILURE() << "no request " << msg;
     return {};
@@ -495,6 +499,10 @@ std::optional<Json> playExample(const Table::Row& row) {
       return player.send(Message::Logout);
     case Message::EnterTournament:
       return player.send(Message::EnterTournament, {{"card", 0}, {"price", 3000}});
+    case Message::BankData:
+    case Message::DeviceLogin:
+    case Message::CollectTourneyWinnings:
+      break;
   }
   ADD_FAILURE() << "no request " << row[0];
   return std::nullopt;
