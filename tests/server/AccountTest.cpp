@@ -165,14 +165,18 @@ TEST(AccountStoreTest, NamesKeyedByAnEarlierRuleAreKeyedAnewWhenTheStoreOpens) {
   server::Database database("");
   {
     server::AccountStore store(database);
-    server::Account alice = store.create();
-    alice.guest = false;
-    alice.username = "ALICE";
-    store.save(alice);
+    database.transact([&] {
+      server::Account alice = store.create();
+      alice.guest = false;
+      alice.username = "ALICE";
+      store.save(alice);
+    });
   }
-  database.sql().exec(
-      "UPDATE accounts SET lookalike = 'an old key', lookalike_written = 'an old key'; "
-      "UPDATE facts SET value = 'an earlier rule'");
+  database.transact([&] {
+    database.sql().exec(
+        "UPDATE accounts SET lookalike = 'an old key', lookalike_written = 'an old key'; "
+        "UPDATE facts SET value = 'an earlier rule'");
+  });
   server::AccountStore reopened(database);
   const auto found = reopened.findByName("\ua4eelice");
   ASSERT_TRUE(found);
