@@ -422,6 +422,89 @@ TEST_F(BackendPage, EachRequestSendsTheKeysThePageLists) {
   EXPECT_EQ(msgs, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19}));
 }
 
+/// Holds the common keys of a registration from the start screen to the page's row: `previous` is a body that
+/// the account logged in before sent.
+void expectStartScreenRegistration(const Table& table, const std::string& when, const Json& previous) {
+  const Json body = SreqRegisterUser("tom", "tom@example.com", "whiskers", {}, false).body();
+  const auto row = std::ranges::find(table.rows, when, [](const Table::Row& row) { return row[0]; });
+  ASSERT_NE(row, table.rows.end()) << "docs/backend.md has no registration " << when;
+  SCOPED_TRACE("docs/backend.md: " + row->line);
+  for (std::size_t column = 1; column < table.header.size(); ++column) {
+    const std::string& key = table.header[column];
+    const std::string& said = (*row)[column];
+    if (said.starts_with("none")) {
+      EXPECT_FALSE(body.has(key)) << key;
+    } else if (said == "null") {
+      EXPECT_TRUE(body.has(key) && body[key].isNull()) << key;
+    } else if (said == "the previous account's") {
+      ASSERT_TRUE(previous.has(key)) << key;
+      EXPECT_EQ(body[key], previous[key]) << key;
+    } else {
+      ADD_FAILURE() << "the page says " << said << " of " << key;
+    }
+  }
+}
+
+const std::vector<std::string> kRegistrationHeader{"RegisterUser from the start screen", "username", "docId",
+                                                   "sessionId"};
+
+TEST_F(BackendPage, ARegistrationFromTheStartScreenAfterALogoutCarriesWhatThePageSays) {
+  const Json before = SreqUserData().body();
+  ASSERT_TRUE(before.has("docId")) << before.dump();
+  ASSERT_TRUE(ask(SreqLogOut()));
+  expectStartScreenRegistration(tableHeaded(kRegistrationHeader), "after a logout", before);
+  EXPECT_TRUE(ask(SreqRegisterUser("tom", "tom@example.com", "whiskers", {}, false)));
+}
+
+class BackendPageFreshInstall : public GameTest {};
+
+TEST_F(BackendPageFreshInstall, ARegistrationFromTheStartScreenCarriesWhatThePageSays) {
+  startBare();
+  expectStartScreenRegistration(tableHeaded(kRegistrationHeader), "on a fresh install", Json());
+  EXPECT_TRUE(ask(SreqRegisterUser("tom", "tom@example.com", "whiskers", {}, false)));
+}
+
+TEST(BackendPageBonus, ChecksAPicksRangeAndOrderAsThePageSays) {
+  // The page's range of iChoice before its step has been asked.
+  static const std::regex before(R"(-1 to (\d+) before)");
+  const Table ranges = tableHeaded({"request", "key", "range", "refusal"});
+  const auto row = std::ranges::find(ranges.rows, "GameChoice", [](const Table::Row& row) { return row[0]; });
+  ASSERT_NE(row, ranges.rows.end());
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search((*row)[2], found, before)) << row->line;
+  const std::int64_t most = std::stoll(found[1]);
+  const auto outOfRange = [](std::int64_t last) {
+    return fmt::format("The iChoice must be a whole number from -1 to {}.", last);
+  };
+  const std::string outOfOrder = "That bonus step is out of order.";
+
+  using server::Cat;
+  TestServer server;
+  Player player(server);
+  server.deal({Cat::Galactic}, {{100, kPlanet, 150}});
+  player.buy(100);
+  const auto refusal = [&](int step, std::int64_t choice) {
+    return player
+        .send(Message::GameChoice, {{"card", 0},
+                                    {"iPosition", 0},
+                                    {"iStep", step},
+                                    {"iChoice", static_cast<double>(choice)}})["error"]
+        .text()
+        .value_or("");
+  };
+  // Before the ask, a pick of any choice in range is out of order; after it, a choice past the step's is out
+  // of range, checked before the step's order.
+  EXPECT_EQ(refusal(0, most + 1), outOfRange(most));
+  EXPECT_EQ(refusal(0, -2), outOfRange(most));
+  EXPECT_EQ(refusal(0, most), outOfOrder);
+  EXPECT_EQ(refusal(0, 7), outOfOrder);
+  ASSERT_EQ(player.choose(0, 0)["cChoice"].integer(), 3);
+  EXPECT_EQ(refusal(0, 3), outOfRange(2));
+  EXPECT_EQ(refusal(1, 3), outOfRange(2));
+  EXPECT_EQ(refusal(1, 2), outOfOrder);
+  EXPECT_EQ(refusal(0, 2), "");
+}
+
 /// The value with the keys of its objects in order and without the times, which follow the server's clock.
 std::string canonical(const Json& value) {
   std::string text;
