@@ -5,8 +5,8 @@ cmake_minimum_required(VERSION 3.25)
 # Every folder or file that the stacks below name, and for each, what it may include: `allowed_<entry>`.
 set(entries "")
 
-# A stack of layers, from the top down. Each layer is a text of folders (with their "/") or files, apart by
-# spaces. A folder may include itself and every layer beneath its own; a layer that begins "mutual:" is one whose
+# A stack of layers, from the top down. Each layer is a text of folders (with their "/") or files, separated by
+# spaces. A folder may include itself and every layer beneath its own; in a layer that begins "mutual:", its
 # folders also include each other. A folder in two stacks may include what either allows.
 macro(stack)
   set(stack_layers ${ARGN})
@@ -41,7 +41,8 @@ endmacro()
 # The client. A card kind lives in two folders, its records and view in card/<kind>/, its answers and bonus game
 # in messaging/cards/<kind>/. The player's model sends its own requests (the bank's and an achievement's
 # collect), the answers fill the model, and the loaders read the model's current kind and settings: so helpers,
-# messaging and data are one layer, with the build's settings and the mobile services that all of them read.
+# messaging and data are one layer, with the two headers of the top level that lower folders read: the build's
+# settings and the mobile services.
 stack(
   "main.cpp"
   "game/"
