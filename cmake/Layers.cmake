@@ -5,9 +5,10 @@ cmake_minimum_required(VERSION 3.25)
 # Every folder or file that the stacks below name, and for each, what it may include: `allowed_<entry>`.
 set(entries "")
 
-# A stack of layers, from the top down. Each layer is a text of folders (with their "/") or files, separated by
-# spaces. A folder may include itself and every layer beneath its own; in a layer that begins "mutual:", its
-# folders also include each other. A folder in two stacks may include what either allows.
+# A stack of layers, from the top down. Each layer is a text of folders (with their "/"), folders' top levels
+# (with "/*": the files directly in the folder, none of its subfolders) or files, separated by spaces. A folder
+# may include itself and every layer beneath its own; in a layer that begins "mutual:", its folders also include
+# each other. A folder in two stacks may include what either allows.
 macro(stack)
   set(stack_layers ${ARGN})
   list(LENGTH stack_layers stack_count)
@@ -45,7 +46,7 @@ endmacro()
 # settings and the mobile services.
 stack(
   "main.cpp"
-  "game/"
+  "game/*"
   "mutual: game/card/ game/messaging/cards/"
   "game/view/"
   "game/scratch/"
@@ -68,9 +69,18 @@ function(entry_of path result)
   set(best "")
   string(LENGTH "" best_length)
   foreach(entry IN LISTS entries)
-    string(FIND "${path}" "${entry}" at)
-    if(NOT at EQUAL 0 OR (NOT entry MATCHES "/$" AND NOT path STREQUAL entry))
-      continue()
+    if(entry MATCHES "^(.*/)\\*$")
+      # A top level: the folder's own files, not those of its subfolders.
+      set(top "${CMAKE_MATCH_1}")
+      string(REGEX MATCH "^(.*/)" folder "${path}")
+      if(NOT folder STREQUAL top)
+        continue()
+      endif()
+    else()
+      string(FIND "${path}" "${entry}" at)
+      if(NOT at EQUAL 0 OR (NOT entry MATCHES "/$" AND NOT path STREQUAL entry))
+        continue()
+      endif()
     endif()
     string(LENGTH "${entry}" length)
     if(length GREATER best_length)
@@ -82,7 +92,7 @@ function(entry_of path result)
 endfunction()
 
 # An include in any of its forms: spaces or tabs before and after the "#", and before the name.
-set(include "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"]")
+set(include "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]*)[>\"]")
 set(project_folders "^(main\\.cpp|game/|platform/|server/|protocol/)")
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/*.cpp ${ROOT}/*.h)
@@ -96,7 +106,18 @@ foreach(file IN LISTS sources)
   set(includes_${file} "")
   foreach(line IN LISTS lines)
     string(REGEX MATCH "${include}" line "${line}")
-    set(target "${CMAKE_MATCH_1}")
+    set(quote "${CMAKE_MATCH_1}")
+    set(target "${CMAKE_MATCH_2}")
+    # A path through "." or ".." names a file of one folder from another, past the check's reading of it.
+    if(target MATCHES "(^|/)\\.\\.?(/|$)|//")
+      message(SEND_ERROR "src/${file} includes ${target}: name the file from src/, without . or ..")
+      continue()
+    endif()
+    # The compiler looks for a quoted name beside the including file first, then from src/.
+    get_filename_component(folder "${file}" DIRECTORY)
+    if(quote STREQUAL "\"" AND folder AND EXISTS ${ROOT}/${folder}/${target})
+      set(target "${folder}/${target}")
+    endif()
     list(APPEND includes_${file} "${target}")
     if(NOT target MATCHES "${project_folders}")
       continue()

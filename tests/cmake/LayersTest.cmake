@@ -24,14 +24,31 @@ endfunction()
 
 expect(${SOURCE}/src passes "")
 
+# Files that every one-file tree also holds, for the cases whose include the compiler would find beside the file.
+set(neighbours platform/core/Json.h platform/display/Sprite.h game/messaging/cards/cat/Info.h)
+
 # Each case: what the check must do, the file, and the one line that it holds.
 set(cases
+  "fails platform/core/Owner.h #include \"../display/Sprite.h\""
+  "fails platform/core/Owner.h #include \"platform/core/../display/Sprite.h\""
+  "fails platform/core/Owner.h #include <platform/core/./../display/Sprite.h>"
+  "fails platform/display/Sprite.cpp #include \"../core/Json.h\""
+  "fails game/messaging/App42H.cpp #include \"cards/cat/Info.h\""
+  "fails game/newthing/Thing.h #include \"game/card/cat/CardCat.h\""
+  "fails game/view/Hud.cpp #include \"game/newthing/Thing.h\""
+  "passes game/Composition.cpp #include \"game/card/cat/CardCat.h\""
+  "passes platform/core/Owner.h #include \"Json.h\""
+  "passes main.cpp #include \"BuildSettings.h\""
+  "passes game/view/SpriteMain.cpp #include \"StartBackground.inc\""
   "fails platform/core/Owner.h #include \"platform/display/Sprite.h\""
   "fails platform/core/Owner.h   #  include \"platform/display/Sprite.h\""
   "fails platform/core/Owner.h \t#\tinclude\t<platform/display/Sprite.h>"
   "fails server/Card.cpp #include \"game/data/Coin.h\""
   "fails server/Card.cpp #include \"platform/core/Json.h\""
   "fails protocol/Message.h #include \"server/Card.h\""
+  "fails protocol/Message.h #include \"game/data/Coin.h\""
+  "fails game/view/Hud.cpp #include \"server/Card.h\""
+  "fails platform/core/Owner.h #include \"server/Card.h\""
   "fails platform/display/Sprite.h #include \"platform/ui/List.h\""
   "fails platform/audio/Sound.cpp #include \"platform/assets/Fetch.h\""
   "fails platform/ui/List.h #include \"platform/assets/AssetManager.h\""
@@ -58,6 +75,9 @@ foreach(case IN LISTS cases)
   set(file ${CMAKE_MATCH_2})
   set(line "${CMAKE_MATCH_3}")
   file(REMOVE_RECURSE ${WORK})
+  foreach(neighbour IN LISTS neighbours)
+    file(WRITE ${WORK}/${neighbour} "#pragma once\n")
+  endforeach()
   file(WRITE ${WORK}/${file} "#pragma once\n\n${line}\n")
   expect(${WORK} ${expected} ${file})
 endforeach()
