@@ -465,8 +465,8 @@ TEST_F(BackendPageFreshInstall, ARegistrationFromTheStartScreenCarriesWhatThePag
 }
 
 TEST(BackendPageBonus, ChecksAPicksRangeAndOrderAsThePageSays) {
-  // The page's range of iChoice before its step has been asked.
-  static const std::regex before(R"(-1 to (\d+) before)");
+  // The page's range of iChoice while no step is dealt and not yet picked.
+  static const std::regex before(R"(-1 to (\d+) otherwise)");
   const Table ranges = tableHeaded({"request", "key", "range", "refusal"});
   const auto row = std::ranges::find(ranges.rows, "GameChoice", [](const Table::Row& row) { return row[0]; });
   ASSERT_NE(row, ranges.rows.end());
