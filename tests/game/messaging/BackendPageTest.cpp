@@ -448,11 +448,20 @@ void expectStartScreenRegistration(const Table& table, const std::string& when, 
 const std::vector<std::string> kRegistrationHeader{"RegisterUser from the start screen", "username", "docId",
                                                    "sessionId"};
 
+const std::string kWithNoAccount = "on a fresh install, or after a logout and a restart";
+
 TEST_F(BackendPage, ARegistrationFromTheStartScreenAfterALogoutCarriesWhatThePageSays) {
   const Json before = SreqUserData().body();
   ASSERT_TRUE(before.has("docId")) << before.dump();
   ASSERT_TRUE(ask(SreqLogOut()));
-  expectStartScreenRegistration(tableHeaded(kRegistrationHeader), "after a logout", before);
+  expectStartScreenRegistration(tableHeaded(kRegistrationHeader), "after a logout, in the same run", before);
+  EXPECT_TRUE(ask(SreqRegisterUser("tom", "tom@example.com", "whiskers", {}, false)));
+}
+
+TEST_F(BackendPage, ARegistrationFromTheStartScreenAfterALogoutAndARestartCarriesWhatThePageSays) {
+  ASSERT_TRUE(ask(SreqLogOut()));
+  startBare();
+  expectStartScreenRegistration(tableHeaded(kRegistrationHeader), kWithNoAccount, Json());
   EXPECT_TRUE(ask(SreqRegisterUser("tom", "tom@example.com", "whiskers", {}, false)));
 }
 
@@ -460,7 +469,7 @@ class BackendPageFreshInstall : public GameTest {};
 
 TEST_F(BackendPageFreshInstall, ARegistrationFromTheStartScreenCarriesWhatThePageSays) {
   startBare();
-  expectStartScreenRegistration(tableHeaded(kRegistrationHeader), "on a fresh install", Json());
+  expectStartScreenRegistration(tableHeaded(kRegistrationHeader), kWithNoAccount, Json());
   EXPECT_TRUE(ask(SreqRegisterUser("tom", "tom@example.com", "whiskers", {}, false)));
 }
 
