@@ -422,55 +422,73 @@ TEST_F(BackendPage, EachRequestSendsTheKeysThePageLists) {
   EXPECT_EQ(msgs, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19}));
 }
 
-/// Holds the common keys of a registration from the start screen to the page's row: `previous` is a body that
-/// the account logged in before sent.
-void expectStartScreenRegistration(const Table& table, const std::string& when, const Json& previous) {
-  const Json body = SreqRegisterUser("tom", "tom@example.com", "whiskers", {}, false).body();
-  const auto row = std::ranges::find(table.rows, when, [](const Table::Row& row) { return row[0]; });
-  ASSERT_NE(row, table.rows.end()) << "docs/backend.md has no registration " << when;
-  SCOPED_TRACE("docs/backend.md: " + row->line);
-  for (std::size_t column = 1; column < table.header.size(); ++column) {
-    const std::string& key = table.header[column];
-    const std::string& said = (*row)[column];
-    if (said.starts_with("none")) {
-      EXPECT_FALSE(body.has(key)) << key;
-    } else if (said == "null") {
-      EXPECT_TRUE(body.has(key) && body[key].isNull()) << key;
-    } else if (said == "the previous account's") {
-      ASSERT_TRUE(previous.has(key)) << key;
-      EXPECT_EQ(body[key], previous[key]) << key;
-    } else {
-      ADD_FAILURE() << "the page says " << said << " of " << key;
+/// Registers through the start screen's form, as a player would, and holds the common keys that the
+/// registration carried to the page's row `when`; `previous` is a body that the earlier account sent.
+class BackendPageRegistration : public GameTest {
+ protected:
+  void registerThere(const std::string& name) {
+    await("the start screen", [] { return findNamed("buttonRegister") != nullptr; });
+    app().tapNamed("buttonRegister");
+    submitForm(name, "whiskers", name + "@example.com");
+    enterGame();
+  }
+
+  void expectCarries(const std::string& when, const Json& previous) {
+    backend.clearLog();
+    registerThere("tom");
+    const Json body = backend.lastBody(Message::RegisterUser);
+    ASSERT_EQ(body["fFromGuest"], Json(false)) << body.dump();
+
+    const Table table = tableHeaded({"RegisterUser from the start screen", "username", "docId", "sessionId"});
+    const auto row = std::ranges::find(table.rows, when, [](const Table::Row& row) { return row[0]; });
+    ASSERT_NE(row, table.rows.end()) << "docs/backend.md has no registration " << when;
+    SCOPED_TRACE("docs/backend.md: " + row->line);
+    for (std::size_t column = 1; column < table.header.size(); ++column) {
+      const std::string& key = table.header[column];
+      const std::string& said = (*row)[column];
+      if (said.starts_with("none")) {
+        EXPECT_FALSE(body.has(key)) << key;
+      } else if (said == "null") {
+        EXPECT_TRUE(body.has(key) && body[key].isNull()) << key;
+      } else if (said == "the previous account's") {
+        ASSERT_TRUE(previous.has(key)) << key;
+        EXPECT_EQ(body[key], previous[key]) << key;
+      } else {
+        ADD_FAILURE() << "the page says " << said << " of " << key;
+      }
     }
   }
+
+  /// Starts where no guest is made, registers "kit" there and logs out; gives a body that kit sent.
+  Json registerKitAndLogOut() {
+    storeGuestCount(20);
+    launch();
+    registerThere("kit");
+    Json sent = backend.lastBody(Message::EnterGame);
+    SreqLogOut().send(appOwner(), {});
+    await("the start screen", [] { return findNamed("buttonRegister") != nullptr; });
+    return sent;
+  }
+
+  const std::string withNoAccount = "on a fresh install, or after a logout and a restart";
+};
+
+TEST_F(BackendPageRegistration, FromTheStartScreenOnAFreshInstall) {
+  storeGuestCount(20);
+  launch();
+  expectCarries(withNoAccount, Json());
 }
 
-const std::vector<std::string> kRegistrationHeader{"RegisterUser from the start screen", "username", "docId",
-                                                   "sessionId"};
-
-const std::string kWithNoAccount = "on a fresh install, or after a logout and a restart";
-
-TEST_F(BackendPage, ARegistrationFromTheStartScreenAfterALogoutCarriesWhatThePageSays) {
-  const Json before = SreqUserData().body();
-  ASSERT_TRUE(before.has("docId")) << before.dump();
-  ASSERT_TRUE(ask(SreqLogOut()));
-  expectStartScreenRegistration(tableHeaded(kRegistrationHeader), "after a logout, in the same run", before);
-  EXPECT_TRUE(ask(SreqRegisterUser("tom", "tom@example.com", "whiskers", {}, false)));
+TEST_F(BackendPageRegistration, FromTheStartScreenAfterALogout) {
+  const Json previous = registerKitAndLogOut();
+  ASSERT_TRUE(previous.has("docId") && previous["sessionId"].text()) << previous.dump();
+  expectCarries("after a logout, in the same run", previous);
 }
 
-TEST_F(BackendPage, ARegistrationFromTheStartScreenAfterALogoutAndARestartCarriesWhatThePageSays) {
-  ASSERT_TRUE(ask(SreqLogOut()));
-  startBare();
-  expectStartScreenRegistration(tableHeaded(kRegistrationHeader), kWithNoAccount, Json());
-  EXPECT_TRUE(ask(SreqRegisterUser("tom", "tom@example.com", "whiskers", {}, false)));
-}
-
-class BackendPageFreshInstall : public GameTest {};
-
-TEST_F(BackendPageFreshInstall, ARegistrationFromTheStartScreenCarriesWhatThePageSays) {
-  startBare();
-  expectStartScreenRegistration(tableHeaded(kRegistrationHeader), kWithNoAccount, Json());
-  EXPECT_TRUE(ask(SreqRegisterUser("tom", "tom@example.com", "whiskers", {}, false)));
+TEST_F(BackendPageRegistration, FromTheStartScreenAfterALogoutAndARestart) {
+  registerKitAndLogOut();
+  launch();
+  expectCarries(withNoAccount, Json());
 }
 
 TEST(BackendPageBonus, ChecksAPicksRangeAndOrderAsThePageSays) {
