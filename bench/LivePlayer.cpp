@@ -23,13 +23,15 @@ server::ServerConfig configWithPlayer(const std::filesystem::path& dataDirectory
 
   server::RandomDealer dealer(kSeed);
   server::ApiServer api(config, dealer);
-  server::Account player = api.accounts().create();
-  player.guest = false;
-  player.username = kUsername;
-  player.passwordHash = server::secrets::hashPassword(kPassword, config.hashCost);
-  player.coins = kCoins;
-  player.level = kLevel;
-  api.accounts().save(player);
+  api.transact([&] {
+    server::Account player = api.accounts().create();
+    player.guest = false;
+    player.username = kUsername;
+    player.passwordHash = server::secrets::hashPassword(kPassword, config.hashCost);
+    player.coins = kCoins;
+    player.level = kLevel;
+    api.accounts().save(player);
+  });
   return config;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "server/AccountStore.h"
@@ -40,9 +41,11 @@ class ApiServer {
   /// outside the database's transactions, and a scoreboard read waits for none of them.
   [[nodiscard]] ApiResponse handle(const ApiRequest& request);
 
-  /// The stores themselves, for use while no other thread is being answered.
+  /// The stores themselves, for use while no other thread is being answered; they write only inside
+  /// `transact`.
   [[nodiscard]] AccountStore& accounts() { return _accounts; }
   [[nodiscard]] Scoreboards& scoreboards() { return _scoreboards; }
+  void transact(const std::function<void()>& work) { _database.transact(work); }
 
  private:
   [[nodiscard]] bool isSigned(const ApiRequest& request) const;

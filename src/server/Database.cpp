@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include "server/PrivateFile.h"
@@ -78,6 +79,13 @@ void Database::transact(const std::function<void()>& work) {
   }
   tWriting = nullptr;
   transaction.commit();
+}
+
+SQLite::Database& Database::sql() {
+#ifndef NDEBUG
+  if (tWriting != this) throw std::logic_error("The database was used outside its transaction");
+#endif
+  return *_sql;
 }
 
 void Database::read(const std::function<void(SQLite::Database&)>& work) {

@@ -28,8 +28,10 @@ class Database {
   /// transaction has written so far; in memory it waits for the transaction, as there is only one connection.
   void read(const std::function<void(SQLite::Database&)>& work);
 
-  /// The connection that `transact` writes through.
-  [[nodiscard]] SQLite::Database& sql() { return *_sql; }
+  /// The connection that `transact` writes through, for the work of a transaction on this thread. Anything
+  /// else reads through `read`: outside a transaction the dev build refuses the connection with a
+  /// `std::logic_error`, as another thread may be writing through it.
+  [[nodiscard]] SQLite::Database& sql();
 
  private:
   [[nodiscard]] std::unique_ptr<SQLite::Database> borrowReader();

@@ -4,9 +4,9 @@
 
 #include <limits>
 
+#include "protocol/Message.h"
 #include "server/AccountHandlers.h"
 #include "server/CardHandlers.h"
-#include "server/Message.h"
 #include "server/Refusal.h"
 #include "server/RewardHandlers.h"
 
@@ -14,6 +14,7 @@ namespace purr::server {
 namespace {
 
 using nlohmann::json;
+using protocol::Message;
 
 /// Runs a handler on the account behind the session, as one transaction, and keeps what it changed.
 json asPlayer(Call& call, json (*handler)(Call&, Account&)) {
@@ -62,6 +63,10 @@ json runGameCode(Call& call) {
     case Message::BankUpgrade:     return asPlayer(call, handlers::upgradeBank);
     case Message::CoinPromo:       return asPlayer(call, handlers::takePromotion);
     case Message::VerifyPurchase:  return asPlayer(call, handlers::verifyPurchase);
+    // The client numbers these but never sends them.
+    case Message::BankData:
+    case Message::DeviceLogin:
+    case Message::CollectTourneyWinnings: break;
       // clang-format on
   }
   throw Refusal(Refused::NoSuchRequest);

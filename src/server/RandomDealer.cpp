@@ -9,6 +9,7 @@ RandomDealer::RandomDealer(std::optional<std::uint64_t> seed)
     : _engine(seed ? *seed : std::random_device{}()) {}
 
 Cats RandomDealer::dealCats() {
+  const std::scoped_lock lock(_dealing);
   Cats cats{};
   for (std::size_t space = 0; space < cats.size(); ++space) {
     cats[space] = draw(space == 0 ? &rules::CatRule::marblesMiddle : &rules::CatRule::marbles);
@@ -22,6 +23,7 @@ std::vector<Coins> RandomDealer::dealBonusStep(std::size_t step, Coins price) {
   for (int prize = 0; prize < rule.choices - rule.planets; ++prize) {
     choices.push_back(std::llround(static_cast<double>(price) * (rule.pay + prize * rule.payStep)));
   }
+  const std::scoped_lock lock(_dealing);
   std::ranges::shuffle(choices, _engine);
   return choices;
 }

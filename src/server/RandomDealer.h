@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <random>
 
@@ -8,7 +9,8 @@
 
 namespace purr::server {
 
-/// Deals by the odds in the rules. The same seed gives the same cards; none gives fresh ones.
+/// Deals by the odds in the rules. The same seed gives the same cards; none gives fresh ones. Any thread may
+/// deal.
 class RandomDealer : public Dealer {
  public:
   explicit RandomDealer(std::optional<std::uint64_t> seed);
@@ -19,6 +21,7 @@ class RandomDealer : public Dealer {
  private:
   [[nodiscard]] Cat draw(int rules::CatRule::*bag);
 
+  std::mutex _dealing;
   std::mt19937_64 _engine;
 };
 

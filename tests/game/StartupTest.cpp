@@ -15,7 +15,6 @@
 #include "game/view/SpriteProgBar.h"
 #include "game/view/dlg/DlgLabel.h"
 #include "game/view/dlgFlash/DlgFlashOkay.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/storage/KeyringCredentialStore.h"
 #include "platform/storage/PrivateFiles.h"
 #include "support/app/FakeKeyring.h"
@@ -29,7 +28,7 @@ namespace {
 
 using namespace game;
 using testing::ElementsAre;
-using enum server::Message;
+using enum protocol::Message;
 
 class StartingUp : public GameTest {
  protected:
@@ -100,13 +99,6 @@ class StartingUp : public GameTest {
   std::optional<KeyringCredentialStore> vaultCredentials;
 
   [[nodiscard]] std::filesystem::path usrFile() const { return home->path() / "data/usr.json"; }
-
-  void storeGuestCount(int count) {
-    startBare();
-    KeyValueStore store("usr");
-    store.set("cGuestCreated", count);
-    store.flush();
-  }
 
   void writeMarkerFile() {
     std::filesystem::create_directories(home->path() / "cache/tamblewick");

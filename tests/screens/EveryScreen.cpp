@@ -196,8 +196,8 @@ TEST_P(EveryScreen, IsPictured) {
   kill();
   fs::remove(home->path() / "data/usr.json");
   enterGame();
-  backend.next(server::Message::BankUpgrade).dropRequest();
-  backend.next(server::Message::Authenticate).dropRequest();
+  backend.next(protocol::Message::BankUpgrade).dropRequest();
+  backend.next(protocol::Message::Authenticate).dropRequest();
   SreqBankUpgrade().send(appOwner(), {});
   await("Play", [] { return findNamed("buttonPlay") != nullptr; });
   run(3s);

@@ -165,14 +165,18 @@ TEST(AccountStoreTest, NamesKeyedByAnEarlierRuleAreKeyedAnewWhenTheStoreOpens) {
   server::Database database("");
   {
     server::AccountStore store(database);
-    server::Account alice = store.create();
-    alice.guest = false;
-    alice.username = "ALICE";
-    store.save(alice);
+    database.transact([&] {
+      server::Account alice = store.create();
+      alice.guest = false;
+      alice.username = "ALICE";
+      store.save(alice);
+    });
   }
-  database.sql().exec(
-      "UPDATE accounts SET lookalike = 'an old key', lookalike_written = 'an old key'; "
-      "UPDATE facts SET value = 'an earlier rule'");
+  database.transact([&] {
+    database.sql().exec(
+        "UPDATE accounts SET lookalike = 'an old key', lookalike_written = 'an old key'; "
+        "UPDATE facts SET value = 'an earlier rule'");
+  });
   server::AccountStore reopened(database);
   const auto found = reopened.findByName("\ua4eelice");
   ASSERT_TRUE(found);
@@ -262,7 +266,11 @@ TEST_F(AccountTest, ACallThatIsForgedOrMalformedFailsAndChangesNothing) {
     EXPECT_EQ(response.status, status) << response.body;
     EXPECT_TRUE(Json::parse(response.body).value_or(Json())["app42Fault"]["details"].text());
   }
-  EXPECT_THAT(player.send(static_cast<Message>(14)), IsRefused("does not know"));
+  // The client numbers three requests that it never sends; the server knows none of them.
+  for (const Message unknown :
+       {Message::BankData, Message::DeviceLogin, Message::CollectTourneyWinnings, static_cast<Message>(13)}) {
+    EXPECT_THAT(player.send(unknown), IsRefused("does not know"));
+  }
   EXPECT_THAT(player.send(Message::EnterGame, {{"card", 1}}), IsRefused("kind of card"));
   EXPECT_EQ(server.coins(), 5000);
 }

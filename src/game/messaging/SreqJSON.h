@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "game/messaging/CallbackDefault.h"
-#include "game/messaging/Kreqid.h"
+#include "protocol/Message.h"
 
 namespace purr::game {
+
+/// What a request asks for: its body's "msg".
+using Kreqid = protocol::Message;
 
 /// A request's body, with the keys that all have in common. It is fixed when the request is built.
 class SreqJSON {

@@ -12,12 +12,12 @@
 #include "game/view/SpriteProgBar.h"
 #include "game/view/dlgFlash/DlgFlashLogin.h"
 #include "game/view/dlgFlash/DlgFlashRegister.h"
-#include "platform/assets/Fetch.h"
 #include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/display/Button.h"
 #include "platform/display/Stage.h"
 #include "platform/native/Svg.h"
+#include "platform/net/Fetch.h"
 
 namespace purr::game {
 namespace {

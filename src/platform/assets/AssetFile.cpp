@@ -1,7 +1,7 @@
 #include "platform/assets/AssetFile.h"
 
-#include "platform/assets/Fetch.h"
 #include "platform/core/Log.h"
+#include "platform/net/Fetch.h"
 
 namespace purr {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/assets/Fetch.h"
 #include "platform/audio/Mp3Reader.h"
 #include "platform/core/Log.h"
 #include "platform/display/BitmapFont.h"
+#include "platform/net/Fetch.h"
 
 namespace purr {
 

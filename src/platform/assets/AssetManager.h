@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/assets/AssetError.h"
 #include "platform/assets/AssetFile.h"
 #include "platform/assets/TextureAtlas.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/Owner.h"
 #include "platform/core/Signal.h"
+#include "platform/net/AssetError.h"
 
 namespace purr {
 

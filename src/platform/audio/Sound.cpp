@@ -1,10 +1,10 @@
 #include "platform/audio/Sound.h"
 
-#include "platform/assets/Fetch.h"
 #include "platform/audio/Mp3Reader.h"
 #include "platform/audio/Playback.h"
 #include "platform/audio/SoundDevice.h"
 #include "platform/core/Log.h"
+#include "platform/net/Fetch.h"
 
 namespace purr {
 

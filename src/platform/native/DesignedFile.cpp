@@ -1,10 +1,10 @@
 #include "platform/native/DesignedFile.h"
 
-#include "platform/assets/Fetch.h"
 #include "platform/core/Log.h"
 #include "platform/display/Quad.h"
 #include "platform/native/Design.h"
 #include "platform/native/Svg.h"
+#include "platform/net/Fetch.h"
 #include "platform/render/PixelGrid.h"
 
 namespace purr {

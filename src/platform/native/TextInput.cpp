@@ -1,10 +1,10 @@
 #include "platform/native/TextInput.h"
 
 #include "platform/core/Context.h"
+#include "platform/core/Desktop.h"
 #include "platform/core/Unicode.h"
 #include "platform/native/Keyboard.h"
 #include "platform/render/Painter.h"
-#include "platform/runtime/Desktop.h"
 
 namespace purr {
 namespace {

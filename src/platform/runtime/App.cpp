@@ -1,11 +1,11 @@
 #include "platform/runtime/App.h"
 
 #include "platform/audio/SoundDevice.h"
+#include "platform/core/Desktop.h"
 #include "platform/display/Screen.h"
 #include "platform/native/Keyboard.h"
 #include "platform/native/TextInput.h"
 #include "platform/net/Transport.h"
-#include "platform/runtime/Desktop.h"
 
 namespace purr {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "platform/core/Context.h"
+#include "platform/core/Desktop.h"
 #include "platform/core/Log.h"
-#include "platform/runtime/Desktop.h"
 
 namespace purr {
 namespace {

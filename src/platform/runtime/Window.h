@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/core/Desktop.h"
 #include "platform/core/Geometry.h"
-#include "platform/runtime/Desktop.h"
 
 struct SDL_Cursor;
 struct SDL_Window;

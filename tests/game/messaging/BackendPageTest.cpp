@@ -254,6 +254,10 @@ class BackendPage : public GameTest {
         run(0.2s);
         return backend.lastBody(Message::Logout);
       }
+      case Message::BankData:
+      case Message::DeviceLogin:
+      case Message::CollectTourneyWinnings:
+        break;
     }
     ADD_FAILURE() << "no request " << msg;
     return {};
@@ -418,6 +422,116 @@ TEST_F(BackendPage, EachRequestSendsTheKeysThePageLists) {
   EXPECT_EQ(msgs, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, 18, 19}));
 }
 
+/// Registers through the start screen's form, as a player would, and holds the common keys that the
+/// registration carried to the page's row `when`; `previous` is a body that the earlier account sent.
+class BackendPageRegistration : public GameTest {
+ protected:
+  void registerThere(const std::string& name) {
+    await("the start screen", [] { return findNamed("buttonRegister") != nullptr; });
+    app().tapNamed("buttonRegister");
+    submitForm(name, "whiskers", name + "@example.com");
+    enterGame();
+  }
+
+  void expectCarries(const std::string& when, const Json& previous) {
+    backend.clearLog();
+    registerThere("tom");
+    const Json body = backend.lastBody(Message::RegisterUser);
+    ASSERT_EQ(body["fFromGuest"], Json(false)) << body.dump();
+
+    const Table table = tableHeaded({"RegisterUser from the start screen", "username", "docId", "sessionId"});
+    const auto row = std::ranges::find(table.rows, when, [](const Table::Row& row) { return row[0]; });
+    ASSERT_NE(row, table.rows.end()) << "docs/backend.md has no registration " << when;
+    SCOPED_TRACE("docs/backend.md: " + row->line);
+    for (std::size_t column = 1; column < table.header.size(); ++column) {
+      const std::string& key = table.header[column];
+      const std::string& said = (*row)[column];
+      if (said.starts_with("none")) {
+        EXPECT_FALSE(body.has(key)) << key;
+      } else if (said == "null") {
+        EXPECT_TRUE(body.has(key) && body[key].isNull()) << key;
+      } else if (said == "the previous account's") {
+        ASSERT_TRUE(previous.has(key)) << key;
+        EXPECT_EQ(body[key], previous[key]) << key;
+      } else {
+        ADD_FAILURE() << "the page says " << said << " of " << key;
+      }
+    }
+  }
+
+  /// Starts where no guest is made, registers "kit" there and logs out; gives a body that kit sent.
+  Json registerKitAndLogOut() {
+    storeGuestCount(20);
+    launch();
+    registerThere("kit");
+    Json sent = backend.lastBody(Message::EnterGame);
+    SreqLogOut().send(appOwner(), {});
+    await("the start screen", [] { return findNamed("buttonRegister") != nullptr; });
+    return sent;
+  }
+
+  const std::string withNoAccount = "on a fresh install, or after a logout and a restart";
+};
+
+TEST_F(BackendPageRegistration, FromTheStartScreenOnAFreshInstall) {
+  storeGuestCount(20);
+  launch();
+  expectCarries(withNoAccount, Json());
+}
+
+TEST_F(BackendPageRegistration, FromTheStartScreenAfterALogout) {
+  const Json previous = registerKitAndLogOut();
+  ASSERT_TRUE(previous.has("docId") && previous["sessionId"].text()) << previous.dump();
+  expectCarries("after a logout, in the same run", previous);
+}
+
+TEST_F(BackendPageRegistration, FromTheStartScreenAfterALogoutAndARestart) {
+  registerKitAndLogOut();
+  launch();
+  expectCarries(withNoAccount, Json());
+}
+
+TEST(BackendPageBonus, ChecksAPicksRangeAndOrderAsThePageSays) {
+  // The page's range of iChoice while no step is dealt and not yet picked.
+  static const std::regex before(R"(-1 to (\d+) otherwise)");
+  const Table ranges = tableHeaded({"request", "key", "range", "refusal"});
+  const auto row = std::ranges::find(ranges.rows, "GameChoice", [](const Table::Row& row) { return row[0]; });
+  ASSERT_NE(row, ranges.rows.end());
+  std::smatch found;
+  ASSERT_TRUE(std::regex_search((*row)[2], found, before)) << row->line;
+  const std::int64_t most = std::stoll(found[1]);
+  const auto outOfRange = [](std::int64_t last) {
+    return fmt::format("The iChoice must be a whole number from -1 to {}.", last);
+  };
+  const std::string outOfOrder = "That bonus step is out of order.";
+
+  using server::Cat;
+  TestServer server;
+  Player player(server);
+  server.deal({Cat::Galactic}, {{100, kPlanet, 150}});
+  player.buy(100);
+  const auto refusal = [&](int step, std::int64_t choice) {
+    return player
+        .send(Message::GameChoice, {{"card", 0},
+                                    {"iPosition", 0},
+                                    {"iStep", step},
+                                    {"iChoice", static_cast<double>(choice)}})["error"]
+        .text()
+        .value_or("");
+  };
+  // Before the ask, a pick of any choice in range is out of order; after it, a choice past the step's is out
+  // of range, checked before the step's order.
+  EXPECT_EQ(refusal(0, most + 1), outOfRange(most));
+  EXPECT_EQ(refusal(0, -2), outOfRange(most));
+  EXPECT_EQ(refusal(0, most), outOfOrder);
+  EXPECT_EQ(refusal(0, 7), outOfOrder);
+  ASSERT_EQ(player.choose(0, 0)["cChoice"].integer(), 3);
+  EXPECT_EQ(refusal(0, 3), outOfRange(2));
+  EXPECT_EQ(refusal(1, 3), outOfRange(2));
+  EXPECT_EQ(refusal(1, 2), outOfOrder);
+  EXPECT_EQ(refusal(0, 2), "");
+}
+
 /// The value with the keys of its objects in order and without the times, which follow the server's clock.
 std::string canonical(const Json& value) {
   std::string text;
@@ -495,6 +609,10 @@ std::optional<Json> playExample(const Table::Row& row) {
       return player.send(Message::Logout);
     case Message::EnterTournament:
       return player.send(Message::EnterTournament, {{"card", 0}, {"price", 3000}});
+    case Message::BankData:
+    case Message::DeviceLogin:
+    case Message::CollectTourneyWinnings:
+      break;
   }
   ADD_FAILURE() << "no request " << row[0];
   return std::nullopt;

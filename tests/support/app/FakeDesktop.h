@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/runtime/Desktop.h"
+#include "platform/core/Desktop.h"
 
 namespace purr::test {
 

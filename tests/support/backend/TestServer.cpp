@@ -42,9 +42,11 @@ void TestServer::editPlayer(const std::function<void(Account&)>& change) {
 }
 
 void TestServer::editAccount(const std::string& username, const std::function<void(Account&)>& change) {
-  Account edited = account(username);
-  change(edited);
-  _api.accounts().save(edited);
+  _api.transact([&] {
+    Account edited = account(username);
+    change(edited);
+    _api.accounts().save(edited);
+  });
 }
 
 void TestServer::setCoins(Coins coins) {
@@ -78,21 +80,23 @@ void TestServer::enterTournament(int cards) {
 }
 
 void TestServer::addUser(const std::string& username, const std::string& password, Coins coins) {
-  Account user = _api.accounts().create();
-  user.guest = false;
-  user.username = username;
-  user.email = username + "@example.com";
-  user.passwordHash = server::secrets::hashPassword(password, server::HashCost::Minimal);
-  user.coins = coins;
-  _api.accounts().save(user);
+  _api.transact([&] {
+    Account user = _api.accounts().create();
+    user.guest = false;
+    user.username = username;
+    user.email = username + "@example.com";
+    user.passwordHash = server::secrets::hashPassword(password, server::HashCost::Minimal);
+    user.coins = coins;
+    _api.accounts().save(user);
+  });
 }
 
 void TestServer::expireSessions() {
-  _api.accounts().closeAllSessions(player());
+  _api.transact([&] { _api.accounts().closeAllSessions(player()); });
 }
 
 void TestServer::setScore(const std::string& username, Coins value, const std::string& board) {
-  _api.scoreboards().submit(board, username, value, now());
+  _api.transact([&] { _api.scoreboards().submit(board, username, value, now()); });
 }
 
 void TestServer::seedScoreboard(int players, const std::string& board) {

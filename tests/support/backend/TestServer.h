@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "protocol/Message.h"
 #include "server/ApiServer.h"
-#include "server/Message.h"
 #include "support/backend/ScriptedDealer.h"
 
 namespace purr::test {
 
+using protocol::Message;
 using server::Account;
-using server::Message;
 using server::rules::Achievement;
 
 /// The real server, in memory and on a clock of its own, with a test's hands on its dealer and its data.

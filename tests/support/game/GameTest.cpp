@@ -15,6 +15,7 @@
 #include "game/helpers/UILoader.h"
 #include "game/view/dlg/Dlg.h"
 #include "game/view/dlgFlash/DlgFlashUserInput.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace purr::test {
 
@@ -66,6 +67,13 @@ void GameTest::startBare() {
   open();
   MainUITester::prepare();
   Game::setUpStages();
+}
+
+void GameTest::storeGuestCount(int count) {
+  startBare();
+  KeyValueStore store("usr");
+  store.set("cGuestCreated", count);
+  store.flush();
 }
 
 void GameTest::startModels() {

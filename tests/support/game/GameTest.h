@@ -34,6 +34,8 @@ class GameTest : public testing::Test, protected StageSearch {
 
   /// Starts the models and the protocol only: nothing is loaded, sent or shown.
   void startBare();
+  /// Starts bare and stores that `count` guests were made on this device: at 20, no further one is made.
+  void storeGuestCount(int count);
   /// The same, then makes a guest and enters the game's protocol, so that every model is filled.
   void startModels();
   /// The same, then loads all art and makes the cat kind current, as a game screen would, but shows nothing.

@@ -1,4 +1,4 @@
-#include "platform/assets/AssetError.h"
+#include "platform/net/AssetError.h"
 
 #include <fmt/core.h>
 

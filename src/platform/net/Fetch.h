@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "platform/assets/AssetError.h"
 #include "platform/core/Context.h"
+#include "platform/net/AssetError.h"
 #include "platform/net/Transport.h"
 
 namespace purr {

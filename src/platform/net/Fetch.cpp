@@ -1,4 +1,4 @@
-#include "platform/assets/Fetch.h"
+#include "platform/net/Fetch.h"
 
 #include <fmt/core.h>
 

@@ -1,9 +1,10 @@
 #pragma once
 
-namespace purr::game {
+namespace purr::protocol {
 
-/// What a request asks for: its body's "msg".
-enum class Kreqid {
+/// What a request asks for: the number that its body carries as "msg". The client never sends BankData,
+/// DeviceLogin or CollectTourneyWinnings, and the server does not know them.
+enum class Message {
   BuyCard = 0,
   GameInfo = 1,
   CreateGuest = 2,
@@ -25,4 +26,4 @@ enum class Kreqid {
   CollectTourneyWinnings = 20,
 };
 
-}  // namespace purr::game
+}  // namespace purr::protocol
