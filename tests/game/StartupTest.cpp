@@ -15,6 +15,7 @@
 #include "game/view/SpriteProgBar.h"
 #include "game/view/dlg/DlgLabel.h"
 #include "game/view/dlgFlash/DlgFlashOkay.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/storage/KeyringCredentialStore.h"
 #include "platform/storage/PrivateFiles.h"
 #include "support/app/FakeKeyring.h"
