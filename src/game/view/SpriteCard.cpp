@@ -28,6 +28,8 @@ constexpr Seconds kSlideOutTime = 1s;
 SpriteCard::SpriteCard(const iCard& card, const Kcard& kcard) : _kcard(kcard), _price(card.price()) {
   // The view may end before its front has joined it.
   adopt(_spriteFront).setName("front");
+  // A rub that begins as the card lands scratches once it has: a scratch buys nothing.
+  _spriteFront->setTakesLandingStrokes(true);
 }
 
 bool SpriteCard::fBigWin(double coinWon) const {

@@ -59,6 +59,10 @@ class DisplayObject : public Owner {
   /// Whether a new touch can begin on it or below it. One already under way goes on.
   [[nodiscard]] bool touchable() const { return _touchable; }
   void setTouchable(bool touchable) { _touchable = touchable; }
+  /// Whether a stroke that begins on it while it is still on its way reaches it once it has come to rest, as
+  /// a rub may: the stroke's later moves count, from where it is then. Nothing inside it hears that stroke.
+  [[nodiscard]] bool takesLandingStrokes() const { return _takesLandingStrokes; }
+  void setTakesLandingStrokes(bool takes) { _takesLandingStrokes = takes; }
 
   /// Recolours it and all below it, until `clearFilter`.
   void setFilter(const ColorMatrix& filter);
@@ -150,6 +154,7 @@ class DisplayObject : public Owner {
   double _alpha = 1;
   bool _visible = true;
   bool _touchable = true;
+  bool _takesLandingStrokes = false;
   Container* _parent = nullptr;
   Stage* _stage = nullptr;
   std::unique_ptr<ColorMatrix> _filter;
