@@ -130,7 +130,12 @@ void Screen::noteReached(DisplayObject* target, bool repeats) {
     _seriesReached = false;
     _firstPressed = {};
   }
-  if (target && !std::exchange(_seriesReached, true)) _firstPressed = *target;
+  // A press that nothing hears, such as one on a backdrop, can have started or uncovered nothing.
+  bool heard = false;
+  for (const DisplayObject* object = target; object && !heard; object = object->parent()) {
+    heard = object->touched.connected();
+  }
+  if (heard && !std::exchange(_seriesReached, true)) _firstPressed = *target;
 }
 
 void Screen::begin(ActiveTouch& touch, DisplayObject* target) {

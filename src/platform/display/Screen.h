@@ -34,10 +34,10 @@ class Screen final : public Owner {
   [[nodiscard]] DisplayObject* hitTest(Point point) const;
   /// What a press there reaches; null when it `ignores` it.
   [[nodiscard]] DisplayObject* pressed(Point point, bool repeats) const;
-  /// Whether a press there is to do nothing at all. Once a press has reached something, a press that
-  /// `repeats` it, as the second press of a double-click does, reaches only that, so that it never acts on
-  /// what the first one uncovered or brought up; while the presses before it reached nothing, it is a press
-  /// of its own. Nor does any press reach what was `uncover`ed just now.
+  /// Whether a press there is to do nothing at all. Once a press has reached something that hears it, a
+  /// press that `repeats` it, as the second press of a double-click does, reaches only that, so that it
+  /// never acts on what the first one uncovered or brought up; while the presses before it reached nothing
+  /// that heard them, it is a press of its own. Nor does any press reach what was `uncover`ed just now.
   [[nodiscard]] bool ignores(Point point, bool repeats) const;
 
   /// The longest gap between the presses of a double-click; the desktop's, where it says.
@@ -113,9 +113,9 @@ class Screen final : public Owner {
   Ref<Stage> _native;
   std::map<int, ActiveTouch> _touches;
   Weak<DisplayObject> _hovered;
-  /// What the first press of the present series to reach anything reached.
+  /// What the first press of the present series to be heard reached.
   Weak<DisplayObject> _firstPressed;
-  /// Whether a press of the present series has reached anything; `_firstPressed` may have gone since.
+  /// Whether a press of the present series has been heard; `_firstPressed` may have gone since.
   bool _seriesReached = false;
   Seconds _doubleClickTime = kShortestDoubleClick;
   std::vector<Uncovered> _uncovered;

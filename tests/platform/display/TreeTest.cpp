@@ -173,6 +173,7 @@ TEST_F(TreeTest, TheSecondPressOfADoubleClickReachesOnlyWhatTheFirstOneReached) 
 
 TEST_F(TreeTest, AQuickSeriesActsAtItsFirstPressOnWhatIsAtRestAndThenOnlyThere) {
   const Point on{25, 25};
+  stage.add<Quad>(200, 200);  // a backdrop, which hears no press
   Button& button = addButton(stage);
   button.setY(-60);
   button.animate(1s).y(0);
@@ -209,7 +210,8 @@ TEST_F(TreeTest, AStrokeThatBeginsOnACardStillLandingReachesItOnceItHasLanded) {
   Button& sliding = addButton(stage);
   sliding.setX(120);
   std::vector<std::pair<TouchPhase, double>> heard;
-  card.touched.connect(card, [&](const Touch& report) { heard.emplace_back(report.phase, report.position.x); });
+  card.touched.connect(card,
+                       [&](const Touch& report) { heard.emplace_back(report.phase, report.position.x); });
   const auto slideIn = [&](DisplayObject& object) {
     object.setY(-60);
     object.animate(1s, Transition::EaseInOut).y(0);
@@ -324,7 +326,8 @@ TEST_F(TreeTest, WhatCameUpAboveAClosingCoverTakesItsPressesAtOnceWhicheverCameF
     app.tap(onPrompt);
     app.tap(besidePrompt);
     EXPECT_THAT(marks, ElementsAre("button", "prompt"))
-        << "what the form hid waits, beside the prompt; the prompt opened " << (promptFirst ? "first" : "last");
+        << "what the form hid waits, beside the prompt; the prompt opened "
+        << (promptFirst ? "first" : "last");
     app.run(1s);
     app.tap(besidePrompt);
     EXPECT_THAT(marks, ElementsAre("button", "prompt", "button", "below"));
