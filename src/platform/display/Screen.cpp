@@ -69,7 +69,7 @@ DisplayObject* Screen::hitTest(Point point) const {
 
 DisplayObject* Screen::landing(Point point) const {
   for (DisplayObject* object = topmost(point); object; object = object->parent()) {
-    if (object->takesLandingStrokes()) return object->moving() ? object : nullptr;
+    if (object->rubbed()) return object->moving() ? object : nullptr;
   }
   return nullptr;
 }
@@ -100,7 +100,8 @@ bool Screen::uncovered(Point point, const DisplayObject& hit) const {
 }
 
 void Screen::cover(DisplayObject& cover) {
-  std::erase_if(_covers, [](const Cover& shown) { return !shown.object || !shown.object->stage(); });
+  // One that has left stays known until it ends, since its close may be told after the next cover came up.
+  std::erase_if(_covers, [&cover](const Cover& shown) { return !shown.object || shown.address == &cover; });
   _covers.push_back({cover, &cover, ++_coversShown});
 }
 
@@ -130,10 +131,11 @@ void Screen::noteReached(DisplayObject* target, bool repeats) {
     _seriesReached = false;
     _firstPressed = {};
   }
-  // A press that nothing hears, such as one on a backdrop, can have started or uncovered nothing.
+  // A press that nothing hears, such as one on a backdrop, or one that only rubs, can have started or
+  // uncovered nothing.
   bool heard = false;
   for (const DisplayObject* object = target; object && !heard; object = object->parent()) {
-    heard = object->touched.connected();
+    heard = object->touched.connected() && !object->rubbed();
   }
   if (heard && !std::exchange(_seriesReached, true)) _firstPressed = *target;
 }

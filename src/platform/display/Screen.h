@@ -37,7 +37,8 @@ class Screen final : public Owner {
   /// Whether a press there is to do nothing at all. Once a press has reached something that hears it, a
   /// press that `repeats` it, as the second press of a double-click does, reaches only that, so that it
   /// never acts on what the first one uncovered or brought up; while the presses before it reached nothing
-  /// that heard them, it is a press of its own. Nor does any press reach what was `uncover`ed just now.
+  /// that heard them, or only what is `rubbed`, it is a press of its own. Nor does any press reach what was
+  /// `uncover`ed just now.
   [[nodiscard]] bool ignores(Point point, bool repeats) const;
 
   /// The longest gap between the presses of a double-click; the desktop's, where it says.
@@ -54,8 +55,8 @@ class Screen final : public Owner {
   /// Runs what a key does. No second click follows a key, so what it closes leaves no wait.
   void pressKey(const Callback& press);
   /// Reports a touch to the object it began on and to those above that, as far as they are still on stage.
-  /// A stroke that began on something still on its way that `takesLandingStrokes` reaches that from the
-  /// first move after it has come to rest there, which is reported as the stroke's beginning.
+  /// A stroke that began on something `rubbed` that was still on its way reaches it from the first move
+  /// after it has come to rest there, which is reported as the stroke's beginning.
   void touch(int id, TouchPhase phase, Point position, bool repeats = false);
   void cancelTouches();
   /// Cancels a touch for everything below `claimant`.

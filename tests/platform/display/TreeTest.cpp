@@ -173,27 +173,38 @@ TEST_F(TreeTest, TheSecondPressOfADoubleClickReachesOnlyWhatTheFirstOneReached) 
 
 TEST_F(TreeTest, AQuickSeriesActsAtItsFirstPressOnWhatIsAtRestAndThenOnlyThere) {
   const Point on{25, 25};
-  stage.add<Quad>(200, 200);  // a backdrop, which hears no press
-  Button& button = addButton(stage);
-  button.setY(-60);
-  button.animate(1s).y(0);
-  button.triggered.once(stage, [&] {
-    stage.add<Quad>(200, 200).touched.connect(stage, [&](const Touch&) { marks.emplace_back("panel"); });
-  });
+  // What the first presses meet: a backdrop, which hears no press, or a card, which only rubs.
+  for (const bool card : {false, true}) {
+    auto& under = stage.add<Quad>(200, 200);
+    if (card) {
+      under.setRubbed(true);
+      under.touched.connect(under, [](const Touch&) {});
+    }
+    Button& button = addButton(stage);
+    button.setY(-60);
+    button.animate(1s).y(0);
+    button.triggered.once(stage, [&] {
+      stage.add<Quad>(200, 200).touched.connect(stage, [&](const Touch&) { marks.emplace_back("panel"); });
+    });
 
-  app.tap(on);
-  for (int press = 0; press < 5; ++press) {
-    app.run(0.3s);
-    tapAgain(on);
+    app.tap(on);
+    for (int press = 0; press < 5; ++press) {
+      app.run(0.3s);
+      tapAgain(on);
+    }
+    EXPECT_THAT(marks, ElementsAre("button"))
+        << "the press at 1.2 s acts, and none after it reaches the panel "
+           "that it brought up"
+        << (card ? " (on a card)" : "");
+    app.run(1s);
+    app.tap(on);
+    EXPECT_THAT(marks, ElementsAre("button", "panel", "panel"));
+    stage.disposeChildren();
+    marks.clear();
   }
-  EXPECT_THAT(marks, ElementsAre("button")) << "the press at 1.2 s acts, and none after it reaches the panel "
-                                               "that it brought up";
-  app.run(1s);
-  app.tap(on);
-  EXPECT_THAT(marks, ElementsAre("button", "panel", "panel"));
 
   // The first press's target has gone with the dialog that it closed.
-  marks.clear();
+  addButton(stage);
   auto& dialog = stage.add<Container>();
   addButton(dialog).triggered.connect(dialog, [&dialog] { dialog.dispose(); });
   app.tap(on);
@@ -204,7 +215,7 @@ TEST_F(TreeTest, AQuickSeriesActsAtItsFirstPressOnWhatIsAtRestAndThenOnlyThere) 
 
 TEST_F(TreeTest, AStrokeThatBeginsOnACardStillLandingReachesItOnceItHasLanded) {
   auto& card = stage.add<Container>();
-  card.setTakesLandingStrokes(true);
+  card.setRubbed(true);
   auto& face = card.add<Quad>(100, 100);
   addButton(card);
   Button& sliding = addButton(stage);

@@ -23,24 +23,40 @@ click_on_after_collect() {
   kill_game
 }
 
-# collected_cards COUNT
-collected_cards() { (($(grep -cF '"msg":3,' "$log") == $1)); }
+# collected_cards   How many cards this run of the game has collected.
+collected_cards() { grep -cF '"msg":3,' "$log"; }
+# collected_since COUNT
+collected_since() { (($(collected_cards) > $1)); }
+
+# rub_landing_card   Buys a card, and rubs all of it slowly from 900 ms after the click on, as it lands.
+rub_landing_card() {
+  await_bet_selector
+  await "the bet selector to rest" at_rest "${buy_button[@]}" 80 40
+  local bought
+  bought=$(now_ms)
+  click "${buy_button[@]}"
+  sleep_until $((bought + 900))
+  rub "${card_area[@]}" 0.008
+}
+
+# Galactic Cat's bonus game stands between a scratched card and Collect.
+holds_bonus() { account card | jq -e '.cats | index(9)' >/dev/null; }
 
 start_desktop
 
-# A slow rub pressed while the card is still on its way in. The first card waits for its art.
+# The first card waits for its art.
 enter_game
 buy_card
 finish_card
-await_bet_selector
-await "the bet selector to rest" at_rest "${buy_button[@]}" 80 40
-bought=$(now_ms)
-click "${buy_button[@]}"
-sleep_until $((bought + 900))
-rub "${card_area[@]}" 0.008
-sleep 1.5
-click "${collect_button[@]}"
-patience=5 await "the second card to be collected after one rub" alive_and collected_cards 2
+for try in 1 2 3; do
+  rub_landing_card
+  holds_bonus || break
+  finish_card
+done
+cards_collected=$(collected_cards)
+# A win shows before Collect comes to rest; where it stands, a click scratches no cover.
+patience=10 click_until "the card to be collected after one rub" "${collect_button[@]}" \
+  collected_since "$cards_collected"
 await "the card to be paid" account_has card ""
 kill_game
 
