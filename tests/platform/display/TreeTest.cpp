@@ -193,8 +193,7 @@ TEST_F(TreeTest, AQuickSeriesActsAtItsFirstPressOnWhatIsAtRestAndThenOnlyThere) 
       tapAgain(on);
     }
     EXPECT_THAT(marks, ElementsAre("button"))
-        << "the press at 1.2 s acts, and none after it reaches the panel "
-           "that it brought up"
+        << "the press at 1.2 s acts, and none after it reaches the panel that it brought up"
         << (card ? " (on a card)" : "");
     app.run(1s);
     app.tap(on);

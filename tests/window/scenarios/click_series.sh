@@ -42,6 +42,15 @@ rub_landing_card() {
 # Galactic Cat's bonus game stands between a scratched card and Collect.
 holds_bonus() { account card | jq -e '.cats | index(9)' >/dev/null; }
 
+# rub_until_paid   Plays out the card in play, bonus games and all.
+rub_until_paid() {
+  account_has card "" && return
+  rub "${card_area[@]}"
+  click "${collect_button[@]}"
+  sleep 0.3
+  account_has card ""
+}
+
 start_desktop
 
 # The first card waits for its art.
@@ -51,7 +60,7 @@ finish_card
 for try in 1 2 3; do
   rub_landing_card
   holds_bonus || break
-  finish_card
+  patience=150 await "the card with a bonus game to be paid" alive_and rub_until_paid
 done
 cards_collected=$(collected_cards)
 # A win shows before Collect comes to rest; where it stands, a click scratches no cover.
