@@ -57,7 +57,7 @@ start_desktop
 enter_game
 buy_card
 finish_card
-for try in 1 2 3; do
+for _ in 1 2 3; do
   rub_landing_card
   holds_bonus || break
   patience=150 await "the card with a bonus game to be paid" alive_and rub_until_paid
