@@ -18,8 +18,8 @@ Rect wholeOf(const Stage& stage) {
 }
 
 /// A press meant for a dialog that has just closed must not act on what it hid.
-void uncover(const Stage& stage, const Rect& area) {
-  service<Screen>().uncover(stage, area);
+void uncover(const DisplayObject& closed, const Stage& stage, const Rect& area) {
+  service<Screen>().uncover(closed, stage, area);
 }
 
 struct Layer : Owner {
@@ -50,13 +50,13 @@ struct Layer : Owner {
 
 void NativeLayer::showModal(DisplayObject& dialog, Weak<DisplayObject> dimming) {
   Layer& layer = appState<Layer>();
-  service<Screen>().cover(nativeStage());
   nativeStage().addChild(dialog);
+  service<Screen>().cover(dialog);
   layer.modals.push_back({dialog, std::move(dimming)});
   dialog.removedFromStage.once(layer, [&layer, &dialog] {
     // It blocked all of the GPU layer, and hid what lies below it on its own.
-    uncover(gpuStage(), wholeOf(gpuStage()));
-    uncover(nativeStage(), dialog.stageBounds());
+    uncover(dialog, gpuStage(), wholeOf(gpuStage()));
+    uncover(dialog, nativeStage(), dialog.stageBounds());
     layer.refresh();
   });
   layer.refresh();
@@ -69,12 +69,12 @@ void NativeLayer::showBackdrop(DisplayObject& decoration) {
 void NativeLayer::hideFor(DisplayObject& gpuDialog) {
   Layer& layer = appState<Layer>();
   ++layer.cGpuDialog;
-  service<Screen>().cover(gpuStage());
+  service<Screen>().cover(gpuDialog);
   layer.showAll(false);
-  gpuDialog.removedFromStage.once(layer, [&layer] {
+  gpuDialog.removedFromStage.once(layer, [&layer, &gpuDialog] {
     // Its dark overlay covered all of its own layer, and the other one was hidden.
-    uncover(gpuStage(), wholeOf(gpuStage()));
-    uncover(nativeStage(), wholeOf(nativeStage()));
+    uncover(gpuDialog, gpuStage(), wholeOf(gpuStage()));
+    uncover(gpuDialog, nativeStage(), wholeOf(nativeStage()));
     --layer.cGpuDialog;
     layer.showAll(true);
   });

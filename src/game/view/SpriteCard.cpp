@@ -28,6 +28,9 @@ constexpr Seconds kSlideOutTime = 1s;
 SpriteCard::SpriteCard(const iCard& card, const Kcard& kcard) : _kcard(kcard), _price(card.price()) {
   // The view may end before its front has joined it.
   adopt(_spriteFront).setName("front");
+  // A rub that begins as the card lands scratches once it has: a scratch buys nothing. Nor does a click on
+  // the card keep a quick series of clicks from Collect when it comes.
+  _spriteFront->setRubbed(true);
 }
 
 bool SpriteCard::fBigWin(double coinWon) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,12 @@ class Signal {
   /// Listens to the next event only.
   Connection once(Lifetime owner, Listener listener) {
     return add({std::move(owner), true}, std::move(listener));
+  }
+
+  /// Whether anything still listens.
+  [[nodiscard]] bool connected() const {
+    return _list &&
+           std::ranges::any_of(_list->slots, [](const auto& slot) { return slot && slot->owner.alive(); });
   }
 
   void disconnectAll() {

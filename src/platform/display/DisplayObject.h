@@ -59,6 +59,12 @@ class DisplayObject : public Owner {
   /// Whether a new touch can begin on it or below it. One already under way goes on.
   [[nodiscard]] bool touchable() const { return _touchable; }
   void setTouchable(bool touchable) { _touchable = touchable; }
+  /// Whether it is rubbed rather than pressed, as a card's scratch covers are. A stroke that begins on it
+  /// while it is still on its way reaches it once it has come to rest: the stroke's later moves count, from
+  /// where it is then, and nothing inside it hears that stroke. Nor does a press on it start anything, so a
+  /// quick series of presses that met it first still reaches what comes to rest there afterwards.
+  [[nodiscard]] bool rubbed() const { return _rubbed; }
+  void setRubbed(bool rubbed) { _rubbed = rubbed; }
 
   /// Recolours it and all below it, until `clearFilter`.
   void setFilter(const ColorMatrix& filter);
@@ -150,6 +156,7 @@ class DisplayObject : public Owner {
   double _alpha = 1;
   bool _visible = true;
   bool _touchable = true;
+  bool _rubbed = false;
   Container* _parent = nullptr;
   Stage* _stage = nullptr;
   std::unique_ptr<ColorMatrix> _filter;

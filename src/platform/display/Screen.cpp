@@ -55,12 +55,23 @@ void Screen::paint(Painter& painter, double scale) {
   painter.end();
 }
 
-DisplayObject* Screen::hitTest(Point point) const {
+DisplayObject* Screen::topmost(Point point) const {
   if (!Rect{0, 0, _gpu->stageWidth(), _gpu->stageHeight()}.contains(point)) return nullptr;
   DisplayObject* hit = _native->hitTest(point);
-  if (!hit) hit = _gpu->hitTest(point);
+  return hit ? hit : _gpu->hitTest(point);
+}
+
+DisplayObject* Screen::hitTest(Point point) const {
+  DisplayObject* hit = topmost(point);
   // What is still on its way covers what lies below it, but takes nothing itself.
   return hit && !hit->moving() ? hit : nullptr;
+}
+
+DisplayObject* Screen::landing(Point point) const {
+  for (DisplayObject* object = topmost(point); object; object = object->parent()) {
+    if (object->rubbed()) return object->moving() ? object : nullptr;
+  }
+  return nullptr;
 }
 
 DisplayObject* Screen::pressed(Point point, bool repeats) const {
@@ -69,38 +80,110 @@ DisplayObject* Screen::pressed(Point point, bool repeats) const {
 
 bool Screen::ignores(Point point, bool repeats) const {
   DisplayObject* hit = hitTest(point);
-  if (repeats && hit != _firstPressed.get()) return true;
-  const Seconds now = Context::current().scheduler().now();
-  return hit && std::ranges::any_of(_uncovered, [&](const Uncovered& uncovered) {
-           return now < uncovered.until && hit->stage() == uncovered.stage && uncovered.area.contains(point);
-         });
+  // What the series reached first may have gone with what it closed: then nothing is the same again.
+  if (repeats && _seriesReached && hit != _firstPressed.get()) return true;
+  return hit && uncovered(point, *hit);
 }
 
-void Screen::uncover(const Stage& stage, const Rect& area) {
+bool Screen::uncovered(Point point, const DisplayObject& hit) const {
+  const Seconds now = Context::current().scheduler().now();
+  const auto above = [&](unsigned rank) {
+    return std::ranges::any_of(_covers, [&](const Cover& cover) {
+      return cover.rank > rank && cover.object && cover.object->takesTouches() &&
+             cover.object->stageBounds().contains(point);
+    });
+  };
+  return std::ranges::any_of(_uncovered, [&](const Uncovered& uncovered) {
+    return now < uncovered.until && hit.stage() == uncovered.stage && uncovered.area.contains(point) &&
+           !above(uncovered.rank);
+  });
+}
+
+void Screen::cover(DisplayObject& cover) {
+  // One that has left stays known until it ends, since its close may be told after the next cover came up.
+  std::erase_if(_covers, [&cover](const Cover& shown) { return !shown.object || shown.address == &cover; });
+  _covers.push_back({cover, &cover, ++_coversShown});
+}
+
+void Screen::uncover(const DisplayObject& closed, const Stage& stage, const Rect& area) {
+  if (_pressingKey) return;
+  const auto found = std::ranges::find(_covers, &closed, &Cover::address);
+  // What never showed as a cover lies below all that came up before it.
+  const unsigned rank = found != _covers.end() ? found->rank : _coversShown;
   const Seconds now = Context::current().scheduler().now();
   std::erase_if(_uncovered, [now](const Uncovered& uncovered) { return uncovered.until <= now; });
-  _uncovered.push_back({&stage, area, now + _doubleClickTime});
+  _uncovered.push_back({&stage, area, now + _doubleClickTime, rank});
 }
 
-void Screen::cover(const Stage& stage) {
-  std::erase_if(_uncovered, [&stage](const Uncovered& uncovered) { return uncovered.stage == &stage; });
+void Screen::pressKey(const Callback& press) {
+  const bool before = std::exchange(_pressingKey, true);
+  try {
+    press();
+  } catch (...) {
+    _pressingKey = before;
+    throw;
+  }
+  _pressingKey = before;
+}
+
+void Screen::noteReached(DisplayObject* target, bool repeats) {
+  if (!repeats) {
+    _seriesReached = false;
+    _firstPressed = {};
+  }
+  // A press that nothing hears, such as one on a backdrop, or one that only rubs, can have started or
+  // uncovered nothing.
+  bool heard = false;
+  for (const DisplayObject* object = target; object && !heard; object = object->parent()) {
+    heard = object->touched.connected() && !object->rubbed();
+  }
+  if (heard && !std::exchange(_seriesReached, true)) _firstPressed = *target;
+}
+
+void Screen::begin(ActiveTouch& touch, DisplayObject* target) {
+  for (DisplayObject* object = target; object; object = object->parent()) touch.chain.emplace_back(*object);
+}
+
+bool Screen::land(ActiveTouch& touch, Point position) {
+  DisplayObject* landing = touch.landing.get();
+  if (!landing || !landing->stage()) {
+    touch.landing = {};
+    return false;
+  }
+  if (landing->moving() || ignores(position, touch.repeats)) return false;
+  DisplayObject* hit = hitTest(position);
+  const DisplayObject* inside = hit;
+  while (inside && inside != landing) inside = inside->parent();
+  if (!inside) return false;
+  touch.landing = {};
+  noteReached(hit, /*repeats=*/true);
+  begin(touch, landing);
+  return true;
 }
 
 void Screen::touch(int id, TouchPhase phase, Point position, bool repeats) {
   if (phase == TouchPhase::Began) {
     touch(id, TouchPhase::Cancelled, position);  // its last end never came
-    DisplayObject* target = pressed(position, repeats);
-    if (!repeats) _firstPressed = target ? Weak(*target) : Weak<DisplayObject>();
-    ActiveTouch& begun = _touches[id] = {{}, position};
-    for (DisplayObject* object = target; object; object = object->parent()) {
-      begun.chain.emplace_back(*object);
+    ActiveTouch& begun = _touches[id] = {{}, position, {}, repeats};
+    const bool refused = ignores(position, repeats);
+    DisplayObject* target = refused ? nullptr : hitTest(position);
+    noteReached(target, repeats);
+    begin(begun, target);
+    if (DisplayObject* later = refused || !begun.chain.empty() ? nullptr : landing(position)) {
+      begun.landing = *later;
     }
   }
 
   const auto found = _touches.find(id);
   if (found == _touches.end()) return;
-  const Touch touch{id, phase, position, std::exchange(found->second.position, position)};
-  const auto chain = found->second.chain;
+  ActiveTouch& active = found->second;
+  TouchPhase reported = phase;
+  if (phase == TouchPhase::Moved && active.landing && land(active, position)) {
+    reported = TouchPhase::Began;
+    active.position = position;
+  }
+  const Touch touch{id, reported, position, std::exchange(active.position, position)};
+  const auto chain = active.chain;
   if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) _touches.erase(found);
   report(chain, touch);
 }
@@ -115,11 +198,11 @@ void Screen::cancelTouches() {
 void Screen::claimTouch(int id, const DisplayObject& claimant) {
   const auto found = _touches.find(id);
   if (found == _touches.end()) return;
-  auto& [chain, position] = found->second;
-  const auto kept = std::ranges::find(chain, &claimant, &Weak<DisplayObject>::get);
-  const std::vector below(chain.begin(), kept);
-  chain.erase(chain.begin(), kept);
-  report(below, {id, TouchPhase::Cancelled, position, position});
+  ActiveTouch& active = found->second;
+  const auto kept = std::ranges::find(active.chain, &claimant, &Weak<DisplayObject>::get);
+  const std::vector below(active.chain.begin(), kept);
+  active.chain.erase(active.chain.begin(), kept);
+  report(below, {id, TouchPhase::Cancelled, active.position, active.position});
 }
 
 void Screen::report(const std::vector<Weak<DisplayObject>>& chain, const Touch& touch) {

@@ -34,22 +34,29 @@ class Screen final : public Owner {
   [[nodiscard]] DisplayObject* hitTest(Point point) const;
   /// What a press there reaches; null when it `ignores` it.
   [[nodiscard]] DisplayObject* pressed(Point point, bool repeats) const;
-  /// Whether a press there is to do nothing at all. One that `repeats` the press before it, as the second
-  /// press of a double-click does, reaches only what that first press reached, so that it never acts on what
-  /// the first one uncovered or brought up. Nor does any press reach what was `uncover`ed just now.
+  /// Whether a press there is to do nothing at all. Once a press has reached something that hears it, a
+  /// press that `repeats` it, as the second press of a double-click does, reaches only that, so that it
+  /// never acts on what the first one uncovered or brought up; while the presses before it reached nothing
+  /// that heard them, or only what is `rubbed`, it is a press of its own. Nor does any press reach what was
+  /// `uncover`ed just now.
   [[nodiscard]] bool ignores(Point point, bool repeats) const;
 
   /// The longest gap between the presses of a double-click; the desktop's, where it says.
   [[nodiscard]] Seconds doubleClickTime() const { return _doubleClickTime; }
   /// No shorter than half a second, the most common setting, whatever the desktop says.
   void setDoubleClickTime(Seconds time) { _doubleClickTime = std::max(time, kShortestDoubleClick); }
-  /// What covered `area` of `stage` has gone. For the double-click time, a press that lands there reaches
-  /// nothing, since the player may have meant it for the cover: the second click of a slow double-click.
-  void uncover(const Stage& stage, const Rect& area);
-  /// A new cover has come up over `stage`, such as a message that a closing form leads to: it takes presses
-  /// at once, since it is what the player sees there now.
-  void cover(const Stage& stage);
+  /// `cover`, such as a dialog, has come up on top of all that is there. Where it lies it takes presses at
+  /// once, whatever closed before or after it came: it is what the player sees there now.
+  void cover(DisplayObject& cover);
+  /// What `closed` covered of `stage` has gone. For the double-click time, a press that lands there reaches
+  /// nothing, since the player may have meant it for what closed: the second click of a slow double-click.
+  /// What came up above `closed`, before it closed or since, is not held back.
+  void uncover(const DisplayObject& closed, const Stage& stage, const Rect& area);
+  /// Runs what a key does. No second click follows a key, so what it closes leaves no wait.
+  void pressKey(const Callback& press);
   /// Reports a touch to the object it began on and to those above that, as far as they are still on stage.
+  /// A stroke that began on something `rubbed` that was still on its way reaches it from the first move
+  /// after it has come to rest there, which is reported as the stroke's beginning.
   void touch(int id, TouchPhase phase, Point position, bool repeats = false);
   void cancelTouches();
   /// Cancels a touch for everything below `claimant`.
@@ -65,26 +72,57 @@ class Screen final : public Owner {
     const Stage* stage;
     Rect area;
     Seconds until;
+    /// Covers of a greater rank lie above what closed.
+    unsigned rank;
+  };
+
+  struct Cover {
+    Weak<DisplayObject> object;
+    /// Found by this while it leaves, when it may no longer be `object`.
+    const DisplayObject* address;
+    unsigned rank;
   };
 
   struct ActiveTouch {
     /// From its target up to the stage.
     std::vector<Weak<DisplayObject>> chain;
     Point position;
+    /// What takes the stroke once it comes to rest, while the chain is still empty.
+    Weak<DisplayObject> landing;
+    bool repeats = false;
   };
 
   void onDispose() override;
   void paint(Painter& painter, double scale);
   static void report(const std::vector<Weak<DisplayObject>>& chain, const Touch& touch);
+  /// The topmost object at a point of the stage, whether or not it is on its way somewhere.
+  [[nodiscard]] DisplayObject* topmost(Point point) const;
+  /// What takes a stroke that begins there now, on something that is still on its way; null when nothing
+  /// will.
+  [[nodiscard]] DisplayObject* landing(Point point) const;
+  /// Whether a press there is to wait for what closed just now.
+  [[nodiscard]] bool uncovered(Point point, const DisplayObject& hit) const;
+  /// A press of the series that SDL or the finger counts, which reached `target`.
+  void noteReached(DisplayObject* target, bool repeats);
+  /// Reports the touch to `target` and up from now on.
+  static void begin(ActiveTouch& touch, DisplayObject* target);
+  /// Lets a stroke that began on something on its way reach it once it has come to rest under the stroke;
+  /// true when it does from now on.
+  bool land(ActiveTouch& touch, Point position);
 
   Ref<Stage> _gpu;
   Ref<Stage> _native;
   std::map<int, ActiveTouch> _touches;
   Weak<DisplayObject> _hovered;
-  /// What the last press that repeated none reached.
+  /// What the first press of the present series to be heard reached.
   Weak<DisplayObject> _firstPressed;
+  /// Whether a press of the present series has been heard; `_firstPressed` may have gone since.
+  bool _seriesReached = false;
   Seconds _doubleClickTime = kShortestDoubleClick;
   std::vector<Uncovered> _uncovered;
+  std::vector<Cover> _covers;
+  unsigned _coversShown = 0;
+  bool _pressingKey = false;
   unsigned _textureChangesDrawn = 0;
 };
 

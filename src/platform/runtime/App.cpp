@@ -62,7 +62,7 @@ void App::type(std::string_view text) {
 }
 
 void App::press(KeyPress key) {
-  _context.dispatch([&] { appState<Keyboard>().press(key); });
+  _context.dispatch([&] { _screen.pressKey([&] { appState<Keyboard>().press(key); }); });
 }
 
 void App::setActive(bool active) {

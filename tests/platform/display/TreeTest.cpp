@@ -3,6 +3,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Screen.h"
+#include "platform/native/Keyboard.h"
 #include "support/app/TestApp.h"
 
 namespace purr::test {
@@ -16,6 +17,12 @@ class TreeTest : public testing::Test {
     return [this, mark] { marks.push_back(mark); };
   }
   void touch(TouchPhase phase, Point point, int id = 0) { app.app().touch(id, phase, point); }
+  /// Taps as a press of the same series as the one before does.
+  void tapAgain(Point point) {
+    app.app().touch(0, TouchPhase::Began, point, /*repeats=*/true);
+    app.step();
+    touch(TouchPhase::Ended, point);
+  }
   Button& addButton(Container& parent) {
     auto& button = parent.add<Button>(Texture::fromBitmap(Bitmap::filled(50, 50, {kWhite, 0xFF})));
     button.triggered.connect(stage, note("button"));
@@ -164,6 +171,93 @@ TEST_F(TreeTest, TheSecondPressOfADoubleClickReachesOnlyWhatTheFirstOneReached) 
   EXPECT_THAT(marks, ElementsAre("button", "panel", "panel"));
 }
 
+TEST_F(TreeTest, AQuickSeriesActsAtItsFirstPressOnWhatIsAtRestAndThenOnlyThere) {
+  const Point on{25, 25};
+  // What the first presses meet: a backdrop, which hears no press, or a card, which only rubs.
+  for (const bool card : {false, true}) {
+    auto& under = stage.add<Quad>(200, 200);
+    if (card) {
+      under.setRubbed(true);
+      under.touched.connect(under, [](const Touch&) {});
+    }
+    Button& button = addButton(stage);
+    button.setY(-60);
+    button.animate(1s).y(0);
+    button.triggered.once(stage, [&] {
+      stage.add<Quad>(200, 200).touched.connect(stage, [&](const Touch&) { marks.emplace_back("panel"); });
+    });
+
+    app.tap(on);
+    for (int press = 0; press < 5; ++press) {
+      app.run(0.3s);
+      tapAgain(on);
+    }
+    EXPECT_THAT(marks, ElementsAre("button"))
+        << "the press at 1.2 s acts, and none after it reaches the panel that it brought up"
+        << (card ? " (on a card)" : "");
+    app.run(1s);
+    app.tap(on);
+    EXPECT_THAT(marks, ElementsAre("button", "panel", "panel"));
+    stage.disposeChildren();
+    marks.clear();
+  }
+
+  // The first press's target has gone with the dialog that it closed.
+  addButton(stage);
+  auto& dialog = stage.add<Container>();
+  addButton(dialog).triggered.connect(dialog, [&dialog] { dialog.dispose(); });
+  app.tap(on);
+  tapAgain(on);
+  tapAgain(on);
+  EXPECT_THAT(marks, ElementsAre("button")) << "what the dialog uncovered takes none of the series";
+}
+
+TEST_F(TreeTest, AStrokeThatBeginsOnACardStillLandingReachesItOnceItHasLanded) {
+  auto& card = stage.add<Container>();
+  card.setRubbed(true);
+  auto& face = card.add<Quad>(100, 100);
+  addButton(card);
+  Button& sliding = addButton(stage);
+  sliding.setX(120);
+  std::vector<std::pair<TouchPhase, double>> heard;
+  card.touched.connect(card,
+                       [&](const Touch& report) { heard.emplace_back(report.phase, report.position.x); });
+  const auto slideIn = [&](DisplayObject& object) {
+    object.setY(-60);
+    object.animate(1s, Transition::EaseInOut).y(0);
+  };
+
+  slideIn(card);
+  slideIn(sliding);
+  app.run(0.8s);
+  touch(TouchPhase::Began, {30, 30});
+  touch(TouchPhase::Began, {145, 25}, 1);
+  for (double x = 30; x < 40; ++x) {
+    touch(TouchPhase::Moved, {x, 30});
+    app.run(0.05s);
+  }
+  touch(TouchPhase::Ended, {25, 25});
+  touch(TouchPhase::Ended, {145, 25}, 1);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.front().first, TouchPhase::Began);
+  EXPECT_GE(heard.front().second, 34) << "nothing before it was at rest";
+  EXPECT_EQ(heard.back().first, TouchPhase::Ended);
+  EXPECT_EQ(std::ranges::count(heard, TouchPhase::Began, &std::pair<TouchPhase, double>::first), 1);
+  EXPECT_THAT(marks, ElementsAre()) << "neither a button in it, where the stroke ended, nor one that takes "
+                                       "no landing strokes";
+
+  // Only what it moves with is waited for.
+  heard.clear();
+  face.setY(-60);
+  face.animate(1s).y(0);
+  app.run(0.5s);
+  touch(TouchPhase::Began, {70, 30});
+  app.run(1s);
+  touch(TouchPhase::Moved, {70, 40});
+  touch(TouchPhase::Ended, {70, 40});
+  EXPECT_TRUE(heard.empty()) << "the card was at rest, and its face was not one to wait for";
+}
+
 TEST_F(TreeTest, WhatIsOnItsWayIntoPlaceTakesNoPressAndLetsNoneThrough) {
   const Point on{25, 25};
   addButton(stage);
@@ -193,9 +287,10 @@ TEST_F(TreeTest, WhatIsOnItsWayIntoPlaceTakesNoPressAndLetsNoneThrough) {
 TEST_F(TreeTest, WhatACoverUncoversTakesNoPressForTheDoubleClickTime) {
   Screen& screen = service<Screen>();
   addButton(stage);
+  const auto& closed = stage.add<Quad>(1, 1);
   const Point on{25, 25};
   const auto tapAfter = [&](Seconds wait) {
-    screen.uncover(stage, Rect{0, 0, 50, 50});
+    screen.uncover(closed, stage, Rect{0, 0, 50, 50});
     app.run(wait);
     app.tap(on);
   };
@@ -210,17 +305,72 @@ TEST_F(TreeTest, WhatACoverUncoversTakesNoPressForTheDoubleClickTime) {
     EXPECT_THAT(marks, ElementsAre("button")) << desktop.count();
     marks.clear();
   }
-  screen.uncover(stage, Rect{100, 100, 100, 100});
-  screen.uncover(nativeStage(), Rect{0, 0, 200, 200});
+  screen.uncover(closed, stage, Rect{100, 100, 100, 100});
+  screen.uncover(closed, nativeStage(), Rect{0, 0, 200, 200});
   app.tap(on);
   EXPECT_THAT(marks, ElementsAre("button")) << "uncovered elsewhere, or on the other stage";
-  marks.clear();
+}
 
-  // A message that comes up where a form has just closed takes its press.
-  screen.uncover(stage, Rect{0, 0, 50, 50});
-  screen.cover(stage);
-  app.tap(on);
-  EXPECT_THAT(marks, ElementsAre("button")) << "covered again";
+TEST_F(TreeTest, WhatCameUpAboveAClosingCoverTakesItsPressesAtOnceWhicheverCameFirst) {
+  Screen& screen = service<Screen>();
+  const Point onPrompt{25, 25};
+  const Point besidePrompt{75, 25};
+  for (const bool promptFirst : {true, false}) {
+    auto& below = nativeStage().add<Container>();
+    Button& hidden = addButton(below);
+    hidden.setX(50);
+    hidden.triggered.connect(stage, note("below"));
+    screen.cover(below);
+    auto& form = nativeStage().add<Quad>(200, 200);
+    screen.cover(form);
+    const auto openPrompt = [&] {
+      auto& prompt = nativeStage().add<Container>();
+      addButton(prompt).triggered.connect(stage, note("prompt"));
+      screen.cover(prompt);
+    };
+
+    if (promptFirst) openPrompt();
+    screen.uncover(form, nativeStage(), form.stageBounds());
+    form.dispose();
+    if (!promptFirst) openPrompt();
+    app.tap(onPrompt);
+    app.tap(besidePrompt);
+    EXPECT_THAT(marks, ElementsAre("button", "prompt"))
+        << "what the form hid waits, beside the prompt; the prompt opened "
+        << (promptFirst ? "first" : "last");
+    app.run(1s);
+    app.tap(besidePrompt);
+    EXPECT_THAT(marks, ElementsAre("button", "prompt", "button", "below"));
+    nativeStage().disposeChildren();
+    marks.clear();
+  }
+}
+
+TEST_F(TreeTest, ADialogClosedByAKeyLeavesNoWait) {
+  Screen& screen = service<Screen>();
+  addButton(stage);
+  const Point on{25, 25};
+  for (const bool byKey : {false, true}) {
+    auto& dialog = nativeStage().add<Container>();
+    Button& close = addButton(dialog);
+    close.triggered.connect(dialog, [&] {
+      screen.uncover(dialog, stage, Rect{0, 0, 200, 200});
+      dialog.dispose();
+    });
+    screen.cover(dialog);
+    appState<Keyboard>().setDialogKeys(dialog, nullptr, &close);
+    if (byKey) {
+      app.press(Key::Escape);
+    } else {
+      app.tap(on);
+    }
+    marks.clear();
+    app.run(0.25s);
+    app.tap(on);
+    EXPECT_EQ(marks, byKey ? std::vector<std::string>{"button"} : std::vector<std::string>{})
+        << (byKey ? "by key" : "by a press");
+    app.run(1s);
+  }
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(MainLoopTest, EveryMotionOfAPressedMouseAndEachFingerReachesTheStageInIts
 
 TEST_F(MainLoopTest, AFingersSecondTapCountsAsADoubleTapOnlyNearTheFirst) {
   constexpr double kEdge = 600;  // in the stage's units, twice the window's pixels
-  gpuStage().add<Quad>(kEdge, 720);
+  // It hears its presses, so that a series that begins there keeps to it.
+  gpuStage().add<Quad>(kEdge, 720).touched.connect(appOwner(), [](const Touch&) {});
   auto& second = gpuStage().add<Quad>(1280 - kEdge, 720);
   second.setX(kEdge);
   int secondPresses = 0;

@@ -60,19 +60,21 @@ locate() {
 move_to() { xdotool mousemove "$(zoomed "$1")" "$(zoomed "$2")"; }
 click() { move_to "$@" && xdotool click 1; }
 
-# zigzag X Y WIDTH HEIGHT   Moves the mouse to and fro over the area, from the top down.
+# zigzag X Y WIDTH HEIGHT [PAUSE]   Moves the mouse to and fro over the area, from the top down, resting for
+# PAUSE seconds at each point.
 zigzag() {
   local moves=() along x y
   for ((y = $2; y <= $2 + $4; y += 24)); do
     for ((along = 0; along <= $3; along += 60)); do
       x=$(((y - $2) % 48 ? $1 + $3 - along : $1 + along))
       moves+=(mousemove $((x * zoom / 100)) $((y * zoom / 100)))
+      [[ -z ${5:-} ]] || moves+=(sleep "$5")
     done
   done
   xdotool "${moves[@]}"
 }
 
-# rub X Y WIDTH HEIGHT   The same with the button held.
+# rub X Y WIDTH HEIGHT [PAUSE]   The same with the button held.
 rub() {
   move_to $(($1 + $3 / 2)) $(($2 + $4 / 2))
   xdotool mousedown 1

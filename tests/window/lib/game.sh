@@ -144,6 +144,14 @@ checksums() { find "$data" -type f -exec sha256sum {} + | sort; }
 
 ## Playing
 
+now_ms() { date +%s%3N; }
+
+# sleep_until MS   Since the epoch.
+sleep_until() {
+  local left=$(($1 - $(now_ms)))
+  if ((left > 0)); then sleep "$((left / 1000)).$(printf %03d $((left % 1000)))"; fi
+}
+
 offers_bet() { shows green "${buy_button[@]}" && shows purple "${table[@]}"; }
 await_bet_selector() { await "the bet selector" alive_and offers_bet; }
 # Where Login shows its blue beside its name when Play shares the row.
@@ -174,10 +182,12 @@ buy_card() {
   await_card
 }
 
-# Rubbing everywhere also picks and uncovers the choices of a bonus game.
+# Rubbing everywhere also picks and uncovers the choices of a bonus game. Leaves the time of the click that
+# collected in $collected.
 rub_and_collect() {
   logged '"msg":3,' && return
   rub "${card_area[@]}"
+  collected=$(now_ms)
   click "${collect_button[@]}"
   sleep 0.3
   logged '"msg":3,'

@@ -133,7 +133,9 @@ Button& Dlg::addButton(const std::string& label, Callback callback, std::optiona
 }
 
 void Dlg::addButtonOkay(Callback callback) {
-  addButton("Okay", std::move(callback)).triggered.connect(*this, [this] { close(); });
+  Button& button = addButton("Okay", std::move(callback));
+  button.triggered.connect(*this, [this] { close(); });
+  _buttonOkay = button;
 }
 
 SpriteCoinLabel& Dlg::addCoinLabel(double coin, std::optional<double> height, std::optional<double> gap) {
@@ -164,8 +166,8 @@ void Dlg::showModal(bool fModal, bool fAnimate) {
   moveBy(std::round(offCentre.x), std::round(offCentre.y));
   if (_buttonClose) addChild(_buttonClose);
   NativeLayer::hideFor(*this);
-  // Without a close button, Escape does nothing while it is on top.
-  appState<Keyboard>().setDialogKeys(*this, nullptr, _buttonClose.get());
+  // Without a close button, Escape does nothing while it is on top; without Okay, nor does Enter.
+  appState<Keyboard>().setDialogKeys(*this, _buttonOkay.get(), _buttonClose.get());
   // Also when a logout ends it without `close`.
   removedFromStage.once(appOwner(), [] { PopupH::setPopupAlpha(PopupH::kAlphaDefault); });
 }

@@ -42,7 +42,7 @@ class Dlg : public Container {
                                          std::optional<double> width = {}) const;
   /// The callback's owner is this dialog.
   Button& addButton(const std::string& label, Callback callback = {}, std::optional<double> gap = {});
-  /// It calls back, then closes.
+  /// It calls back, then closes. Enter presses it.
   void addButtonOkay(Callback callback = {});
   SpriteCoinLabel& addCoinLabel(double coin, std::optional<double> height = {},
                                 std::optional<double> gap = {});
@@ -81,6 +81,7 @@ class Dlg : public Container {
   bool _fDisposeOnRemove;
   Weak<Image> _imagePanel;
   Ref<Button> _buttonClose;
+  Weak<Button> _buttonOkay;
   Task _autoClose;
 };
 

@@ -140,7 +140,7 @@ void DlgFlash::addToStage() {
   DisplayH::scaleToSize(*this, appState<Attributes>().widthTarget, stage.height, /*fScaleUp=*/true);
   DisplayH::centerIn(*this, stage);
   NativeLayer::showModal(*this);
-  appState<Keyboard>().setDialogKeys(*this, _fEnterOkays ? _buttonOkay.get() : nullptr, _buttonClose.get());
+  appState<Keyboard>().setDialogKeys(*this, _buttonOkay.get(), _buttonClose.get());
 }
 
 }  // namespace purr::game

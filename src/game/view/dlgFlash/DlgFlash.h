@@ -33,7 +33,8 @@ class DlgFlash : public Container {
   void addButtonClose(const Lifetime& owner = {}, Callback onClick = {});
   /// Fits the panel round the content.
   void redrawBack();
-  /// Shows it in the middle of the native stage, which keeps it from then on. Escape presses its X.
+  /// Shows it in the middle of the native stage, which keeps it from then on. Enter presses its Okay, and
+  /// Escape its X.
   void addToStage();
 
  protected:
@@ -41,14 +42,11 @@ class DlgFlash : public Container {
   [[nodiscard]] static double widthLayout();
   /// Adds a button that closes the dialog, by the middle of its top edge.
   void addButton(const Ref<SimpleButton>& button, Point top, const Lifetime& owner, Callback onClick);
-  /// Makes Enter press its Okay, as in a form.
-  void setEnterOkays() { _fEnterOkays = true; }
 
  private:
   Shape& _back = add<Shape>();
   Weak<SimpleButton> _buttonOkay;
   Weak<SimpleButton> _buttonClose;
-  bool _fEnterOkays = false;
 };
 
 }  // namespace purr::game

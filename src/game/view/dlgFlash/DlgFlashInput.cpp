@@ -19,7 +19,6 @@ TextInput& DlgFlashInput::addInput(const std::string& title, bool fPass) {
   input.setPosition(dxPad, label->bounds().bottom() + kGapAboveField);
   input.setBackground(kWhite);
   input.setMasked(fPass);
-  setEnterOkays();
   redrawBack();
   return input;
 }

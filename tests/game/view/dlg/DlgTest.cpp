@@ -91,6 +91,19 @@ TEST_F(DlgTest, EveryAnswerRunsNoAndYesThenRunsYes) {
   }
 }
 
+TEST_F(DlgTest, EnterPressesAMessagesOkayButAnswersNoQuestion) {
+  startWidgets();
+  std::string calls;
+  make<DlgYesNo>(
+      "Sure?", appOwner(), [&calls] { calls += 'y'; }, std::nullopt, [&calls] { calls += 'n'; });
+  make<DlgLabel>("Thanks");
+  app().press(Key::Enter);
+  EXPECT_FALSE(find<DlgLabel>());
+  app().press(Key::Enter);
+  EXPECT_TRUE(find<DlgYesNo>());
+  EXPECT_EQ(calls, "");
+}
+
 TEST_F(DlgTest, OnlyTheFailureMessageOutlivesTheScreen) {
   Container& screen = startWidgets();
   make<DlgLabel>("Failure", true, true);

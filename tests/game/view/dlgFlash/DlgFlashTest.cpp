@@ -89,6 +89,15 @@ TEST_F(DlgFlashTest, AGpuDialogOverAFormTakesTouchesAndThenGivesTheFormBack) {
   EXPECT_TRUE(submitted.empty());
 }
 
+TEST_F(DlgFlashTest, AGpuDialogThatComesUpAsAFormClosesTakesItsFirstPress) {
+  openRegistration();
+  await<DlgFlashRegister>();
+  app().tapNamed("buttonClose");
+  make<DlgLabel>("Level up");
+  app().tap(test::TestApp::reach(withText("OKAY")));
+  EXPECT_FALSE(find<DlgLabel>()) << "it came up over what the form uncovered";
+}
+
 TEST_F(DlgFlashTest, AFormOverAGpuDialogBlocksItAndALogoutEndsBoth) {
   make<DlgLabel>("Settings");
   openLogin();
@@ -149,9 +158,12 @@ TEST_F(DlgFlashTest, EnterSubmitsAFormAndEscapeClosesWhatIsOnTop) {
   app().press(Key::Enter);
   EXPECT_TRUE(shows("Password must be at least 6 characters"));
   app().press(Key::Enter);
+  EXPECT_FALSE(find<DlgFlashOkay>()) << "Enter presses the message's Okay";
+  EXPECT_TRUE(find<DlgFlashLogin>() && submitted.empty()) << "the message was on top";
+  app().press(Key::Enter);
   app().press(Key::Escape);
   EXPECT_FALSE(find<DlgFlashOkay>());
-  EXPECT_TRUE(find<DlgFlashLogin>()) << "the message was on top";
+  EXPECT_TRUE(find<DlgFlashLogin>());
   app().type("!");
   app().press(Key::Enter);
   EXPECT_EQ(submitted, (std::vector<std::string>{"tom", "short!"}));
