@@ -61,8 +61,9 @@ class DisplayObject : public Owner {
   void setTouchable(bool touchable) { _touchable = touchable; }
   /// Whether it is rubbed rather than pressed, as a card's scratch covers are. A stroke that begins on it
   /// while it is still on its way reaches it once it has come to rest: the stroke's later moves count, from
-  /// where it is then, and nothing inside it hears that stroke. Nor does a press on it start anything, so a
-  /// quick series of presses that met it first still reaches what comes to rest there afterwards.
+  /// where it is then, and nothing inside it hears that stroke. Nor does a press on it count as the first of
+  /// a series, so a quick series of presses that met it first still reaches what comes to rest there
+  /// afterwards.
   [[nodiscard]] bool rubbed() const { return _rubbed; }
   void setRubbed(bool rubbed) { _rubbed = rubbed; }
 

@@ -108,7 +108,7 @@ void Screen::cover(DisplayObject& cover) {
 void Screen::uncover(const DisplayObject& closed, const Stage& stage, const Rect& area) {
   if (_pressingKey) return;
   const auto found = std::ranges::find(_covers, &closed, &Cover::address);
-  // What never showed as a cover lies below all that came up before it.
+  // What never showed as a cover lies below only what comes up after its close.
   const unsigned rank = found != _covers.end() ? found->rank : _coversShown;
   const Seconds now = Context::current().scheduler().now();
   std::erase_if(_uncovered, [now](const Uncovered& uncovered) { return uncovered.until <= now; });
@@ -156,7 +156,8 @@ bool Screen::land(ActiveTouch& touch, Point position) {
   while (inside && inside != landing) inside = inside->parent();
   if (!inside) return false;
   touch.landing = {};
-  noteReached(hit, /*repeats=*/true);
+  // The stroke reaches the landing alone, whatever inside it lies under the pointer.
+  noteReached(landing, /*repeats=*/true);
   begin(touch, landing);
   return true;
 }

@@ -245,6 +245,10 @@ TEST_F(TreeTest, AStrokeThatBeginsOnACardStillLandingReachesItOnceItHasLanded) {
   EXPECT_EQ(std::ranges::count(heard, TouchPhase::Began, &std::pair<TouchPhase, double>::first), 1);
   EXPECT_THAT(marks, ElementsAre()) << "neither a button in it, where the stroke ended, nor one that takes "
                                        "no landing strokes";
+  heard.clear();
+  tapAgain({70, 30});
+  EXPECT_EQ(heard.size(), 2U)
+      << "the stroke, which landed over the card's button, tied no quick series to it";
 
   // Only what it moves with is waited for.
   heard.clear();

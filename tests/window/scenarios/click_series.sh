@@ -57,11 +57,16 @@ start_desktop
 enter_game
 buy_card
 finish_card
-for _ in 1 2 3; do
+plain=""
+for _ in 1 2 3 4 5; do
   rub_landing_card
-  holds_bonus || break
+  if ! holds_bonus; then
+    plain=yes
+    break
+  fi
   patience=150 await "the card with a bonus game to be paid" alive_and rub_until_paid
 done
+[[ $plain ]] || fail "five cards in a row held a bonus game, so none was rubbed as it landed"
 cards_collected=$(collected_cards)
 # A win shows before Collect comes to rest; where it stands, a click scratches no cover.
 patience=10 click_until "the card to be collected after one rub" "${collect_button[@]}" \
