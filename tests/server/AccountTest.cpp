@@ -161,6 +161,41 @@ TEST_F(AccountTest, NamesAsEveryScriptWritesThemAreTakenAndNamesThatDrawAlikeAre
   }
 }
 
+TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersInAnyDigits) {
+  for (const char* name : {"alice", "bob", "محمد"}) server.addUser(name, "whiskers");
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"ᴀlice", "looks too much like"},  // a small capital A
+      {"ʙob", "looks too much like"},    // a small capital B
+      {"Bᴏʙ", "looks too much like"},
+      {"م\u0640ح\u0640م\u0640د", "looks too much like"},  // tatweels, which only stretch the joins
+      {"محمد\u0640", "looks too much like"},
+      {"Ꭺlice", "looks too much like"},  // a Cherokee A
+      {"guest١٢", "reserved"},                // Arabic-Indic digits
+      {"guest۱۲", "reserved"},                // Persian digits
+      {"guest१२", "reserved"},                // Devanagari digits
+      {"guest１２", "reserved"},
+      {"അവന്\u200d", ""},  // the old spelling of a chillu, with a joiner after the virama, then its new one
+      {"അവൻ", "looks too much like"},
+      {"guest١a", ""},
+      {"guestbook", ""},
+      {"अंकित", ""},
+      {"ស្រី", ""},
+      {"ـ", ""},  // a tatweel alone still shows a stroke
+      {"محمدي", ""},
+      {"alicia", ""},
+      {"ക്ക\u200d", "invisible"},  // a joiner that follows no virama
+  };
+  for (const auto& [name, wrong] : cases) {
+    Player newcomer(server);
+    const Json reply = newcomer.registerAs(name);
+    if (wrong.empty()) {
+      EXPECT_EQ(reply["username"], name) << reply.dump();
+    } else {
+      EXPECT_THAT(reply, IsRefused(wrong)) << name;
+    }
+  }
+}
+
 TEST(AccountStoreTest, NamesKeyedByAnEarlierRuleAreKeyedAnewWhenTheStoreOpens) {
   server::Database database("");
   {
