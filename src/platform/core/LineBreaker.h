@@ -15,6 +15,8 @@ class LineBreaker {
   struct Opportunity {
     std::size_t at = 0;
     bool mandatory = false;
+    /// Whether blanks end the line there, where the writer parted two words.
+    bool afterBlank = false;
   };
   /// The characters [start, end) of one line, without the blanks and the line break that end it.
   struct Line {

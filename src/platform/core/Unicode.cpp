@@ -31,6 +31,19 @@ std::string toComposedForm(std::string_view text) {
   return Text(g_utf8_normalize(valid.get(), -1, G_NORMALIZE_DEFAULT_COMPOSE)).get();
 }
 
+std::string withoutStackingMarks(std::string_view text) {
+  // A virama takes a combining class of its own, yet joins two consonants into one shape.
+  constexpr int kViramaClass = 9;
+  const Text valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+  const std::u32string apart = decodeUtf8(Text(g_utf8_normalize(valid.get(), -1, G_NORMALIZE_DEFAULT)).get());
+  std::u32string kept;
+  for (const char32_t character : apart) {
+    const int combining = g_unichar_combining_class(character);
+    if (combining == 0 || combining == kViramaClass) kept.push_back(character);
+  }
+  return encodeUtf8(kept);
+}
+
 std::size_t countCharacters(const std::string& text) {
   return g_utf8_strlen(validCopy(text).get(), -1);
 }

@@ -51,29 +51,52 @@ constexpr int kCardsBeforeBankPrompt = 5;
 constexpr double kNameWellTop = 0.15;
 constexpr double kNameWellHeight = 0.7;
 
-/// Where a name may end its first line: where a line may break, or after an underscore or a dot; a name
-/// with none of them, between any two of its characters.
-std::vector<std::size_t> breaksOf(std::u32string_view name) {
-  std::vector<std::size_t> breaks;
+/// How far marks may reach above or below a name's letters, as a share of its font size, and still count
+/// in fitting it: further than the accents, points and tone marks of any language go. A pile of more
+/// stands over the well's edge rather than shrinking the letters under it to a sliver.
+constexpr double kMarksReach = 0.5;
+
+/// Where a name may end its first line, in tiers that are tried in turn: after a blank, an underscore or a
+/// dot, where the player parted the words; where a line may break, as between the words of a script written
+/// without spaces; and between two of its characters, which keeps every consonant with its virama.
+std::vector<std::vector<std::size_t>> breaksOf(std::u32string_view name) {
+  std::vector<std::size_t> parted;
+  std::vector<std::size_t> others;
   for (const auto& opportunity : LineBreaker::opportunities(name, U"_.")) {
-    if (opportunity.at < name.size()) breaks.push_back(opportunity.at);
+    if (opportunity.at == name.size()) continue;
+    const char32_t before = name[opportunity.at - 1];
+    const bool partedThere = opportunity.afterBlank || before == U'_' || before == U'.';
+    (partedThere ? parted : others).push_back(opportunity.at);
   }
-  if (!breaks.empty()) return breaks;
-  breaks = LineBreaker::clusterEnds(name);
-  if (!breaks.empty()) breaks.pop_back();
-  return breaks;
+  std::vector<std::size_t> characters = LineBreaker::clusterEnds(name);
+  if (!characters.empty()) characters.pop_back();
+  return {parted, others, characters};
 }
 
-/// The scale at which the name's ink, marks included, fills as much of `room` as it may, at most 1.
-double inkFitting(const TextField& name, Point room) {
+/// The part of the name's ink by which it is fitted and centred: all of it but for marks that reach further
+/// than kMarksReach beyond its letters.
+Rect fittedInk(const TextField& name) {
   const Rect ink = name.inkBounds();
+  const Ref<TextField> letters = make<TextField>(0, 0, withoutStackingMarks(name.text()), name.format());
+  letters->setAutoSize(AutoSize::Both);
+  const Rect bare = letters->inkBounds();
+  if (ink.empty() || bare.empty()) return ink;
+  const double reach = kMarksReach * name.format().size;
+  const double top = std::max(ink.y, bare.y - reach);
+  const double bottom = std::min(ink.bottom(), bare.bottom() + reach);
+  return {ink.x, top, ink.width, bottom - top};
+}
+
+/// The scale at which the name's fitted ink fills as much of `room` as it may, at most 1.
+double inkFitting(const TextField& name, Point room) {
+  const Rect ink = fittedInk(name);
   if (ink.empty()) return 1;
   return std::min({1.0, room.x / ink.width, room.y / ink.height});
 }
 
-/// Centres the name's ink in `area`, which is in its parent's units.
+/// Centres the name's fitted ink in `area`, which is in its parent's units.
 void centerInk(TextField& name, const Rect& area) {
-  const Rect ink = name.inkBounds();
+  const Rect ink = fittedInk(name);
   const Point middle = ink.empty() ? Point{} : Point{ink.x + ink.width / 2, ink.y + ink.height / 2};
   name.setPosition(area.x + area.width / 2 - middle.x * name.scaleX(),
                    area.y + area.height / 2 - middle.y * name.scaleY());
@@ -186,18 +209,23 @@ void SpriteTopbar::breakName(TextField& name, Point room) {
   TextFormat twoLines = oneLineFormat;
   twoLines.align = Align::Center;
   name.setFormat(twoLines);
-  // Of the breaks, the one that lets the name stand largest.
+  // Of the first tier of breaks that lets the name stand larger than one line, the break that lets it stand
+  // largest: a reader would rather see it parted between its words than a little larger.
   std::string best;
   double bestScale = oneLine;
-  for (const std::size_t end : breaksOf(characters)) {
-    const std::u32string_view first = std::u32string_view(characters).substr(0, end);
-    const std::string split = encodeUtf8(first.substr(0, first.find_last_not_of(U' ') + 1)) + "\n" +
-                              encodeUtf8(std::u32string_view(characters).substr(end));
-    name.setText(split);
-    if (const double scale = inkFitting(name, room); scale > bestScale) {
-      best = split;
-      bestScale = scale;
+  for (const std::vector<std::size_t>& tier : breaksOf(characters)) {
+    for (const std::size_t end : tier) {
+      const std::u32string_view first = std::u32string_view(characters).substr(0, end);
+      const std::size_t shown = first.find_last_not_of(U' ');
+      const std::string split = encodeUtf8(first.substr(0, shown == std::u32string_view::npos ? 0 : shown + 1)) +
+                                "\n" + encodeUtf8(std::u32string_view(characters).substr(end));
+      name.setText(split);
+      if (const double scale = inkFitting(name, room); scale > bestScale) {
+        best = split;
+        bestScale = scale;
+      }
     }
+    if (!best.empty()) break;
   }
   if (best.empty()) {
     name.setFormat(oneLineFormat);

@@ -65,16 +65,22 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
   struct Case {
     std::string name;
     int lines;
+    /// Marks piled higher than any language writes them, which may stand over the well.
+    bool piledUp = false;
   };
-  // With marks below and above the letters, a final nun that reaches below the line, and a long
-  // right-to-left name.
+  const std::string eightMarks = "\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301";
+  // With marks below and above the letters, a final nun that reaches below the line, a long right-to-left
+  // name, and as many marks on each letter as a name may carry.
   const std::vector<Case> cases = {{"mittens", 1},
                                    {"котофей иванович", 1},
                                    {"bartholomew whiskerton-fluffpaws", 2},
                                    {"whiskertonfluffpawsbartholomew12", 2},
                                    {"عبد الرحمن بن محمد الأحمد الكبير", 2},
                                    {"אהרן בן נחשון", 1},
-                                   {"प्रियंका शर्मा", 1}};
+                                   {"דָּוִד", 1},
+                                   {"प्रियंका शर्मा", 1},
+                                   {"a" + eightMarks, 1, true},
+                                   {"x" + eightMarks + "y" + eightMarks + "z" + eightMarks, 1, true}};
   constexpr double kLeastShareOfALine = 0.4;
   for (const Case& each : cases) backend.addUser(each.name, "secret1");
   for (const auto [wide, high] : test::kWindowSizes) {
@@ -82,6 +88,7 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
     enterGame();
     run(1s);
     double fullLine = 0;
+    double twoLineScale = 0;
     for (const Case& each : cases) {
       // A guest logs in from the settings; a registered player logs out first.
       const bool registered = findNamed("namePlate") != nullptr;
@@ -104,7 +111,16 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
       const Rect ink = field.inkBounds();
       const Rect inkShown = Rect::spanning(field.localToGlobal(ink.topLeft()),
                                            field.localToGlobal({ink.right(), ink.bottom()}));
-      EXPECT_TRUE(inkShown.liesWithin(wellOf(background))) << where << " ink";
+      const Rect well = wellOf(background);
+      if (each.piledUp) {
+        // The letters read at least as large as a name of two lines; only the marks stand over the well.
+        EXPECT_GE(field.scaleX(), twoLineScale) << where;
+        EXPECT_TRUE((Rect{inkShown.x, well.y, inkShown.width, inkShown.bottom() - well.y}.liesWithin(well)))
+            << where << " letters";
+      } else {
+        EXPECT_TRUE(inkShown.liesWithin(well)) << where << " ink";
+      }
+      if (each.lines == 2) twoLineScale = std::max(twoLineScale, field.scaleX());
       EXPECT_EQ(std::ranges::count(field.text(), '\n') + 1, each.lines) << where;
       // A short name's ink fills the well's height, which two lines share, with the gap between them.
       const double line = shown.height / each.lines;
