@@ -67,6 +67,10 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
     int lines;
     /// Marks piled higher than any language writes them, which may stand over the well.
     bool piledUp = false;
+    /// A line may end only where a blank parts two words; any number of lines, if `lines` is 0.
+    bool partedAtBlanks = false;
+    /// How large a line stands at least, as a share of a short name's line.
+    double leastShare = 0.4;
   };
   const std::string eightMarks = "\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301";
   // With marks below and above the letters, a final nun that reaches below the line, a long right-to-left
@@ -80,8 +84,10 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
                                    {"דָּוִד", 1},
                                    {"प्रियंका शर्मा", 1},
                                    {"a" + eightMarks, 1, true},
-                                   {"x" + eightMarks + "y" + eightMarks + "z" + eightMarks, 1, true}};
-  constexpr double kLeastShareOfALine = 0.4;
+                                   {"x" + eightMarks + "y" + eightMarks + "z" + eightMarks, 1, true},
+                                   // Two lines of sixteen wide letters, which no other break lets stand larger.
+                                   {"အောင်ဆန်းစုကြည် ဒေါ်ခင်ကြည်မြင့်", 2, false, true, 0.35},
+                                   {"ស្រីពេជ្រ សុខា ចាន់ធា ពេជ្រចិន្ដ", 0, false, true}};
   for (const Case& each : cases) backend.addUser(each.name, "secret1");
   for (const auto [wide, high] : test::kWindowSizes) {
     restartIn({wide, high});
@@ -121,11 +127,19 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
         EXPECT_TRUE(inkShown.liesWithin(well)) << where << " ink";
       }
       if (each.lines == 2) twoLineScale = std::max(twoLineScale, field.scaleX());
-      EXPECT_EQ(std::ranges::count(field.text(), '\n') + 1, each.lines) << where;
+      const auto lines = std::ranges::count(field.text(), '\n') + 1;
+      if (each.lines > 0) {
+        EXPECT_EQ(lines, each.lines) << where;
+      }
+      if (each.partedAtBlanks) {
+        std::string joined = field.text();
+        std::ranges::replace(joined, '\n', ' ');
+        EXPECT_EQ(joined, each.name) << where;
+      }
       // A short name's ink fills the well's height, which two lines share, with the gap between them.
-      const double line = shown.height / each.lines;
+      const double line = shown.height / static_cast<double>(lines);
       if (fullLine == 0) fullLine = line;
-      EXPECT_GE(line, fullLine * kLeastShareOfALine) << where;
+      EXPECT_GE(line, fullLine * each.leastShare) << where;
     }
   }
 }
