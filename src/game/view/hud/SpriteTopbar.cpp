@@ -56,6 +56,9 @@ constexpr double kNameWellHeight = 0.7;
 /// stands over the well's edge rather than shrinking the letters under it to a sliver.
 constexpr double kMarksReach = 0.5;
 
+/// Two sizes of a name that differ by less than this share read as the same.
+constexpr double kSameSize = 0.01;
+
 /// Where a name may end its first line, in tiers that are tried in turn: after a blank, an underscore or a
 /// dot, where the player parted the words; where a line may break, as between the words of a script written
 /// without spaces; and between two of its characters, which keeps every consonant with its virama.
@@ -210,9 +213,12 @@ void SpriteTopbar::breakName(TextField& name, Point room) {
   twoLines.align = Align::Center;
   name.setFormat(twoLines);
   // Of the first tier of breaks that lets the name stand larger than one line, the break that lets it stand
-  // largest: a reader would rather see it parted between its words than a little larger.
+  // largest: a reader would rather see it parted between its words than a little larger. Of breaks that let
+  // it stand about as large, as when the height of two lines bounds it, the one with the most even lines.
   std::string best;
   double bestScale = oneLine;
+  double bestWidth = 0;
+  double largest = oneLine;
   for (const std::vector<std::size_t>& tier : breaksOf(characters)) {
     for (const std::size_t end : tier) {
       const std::u32string_view first = std::u32string_view(characters).substr(0, end);
@@ -220,10 +226,17 @@ void SpriteTopbar::breakName(TextField& name, Point room) {
       const std::string split = encodeUtf8(first.substr(0, shown == std::u32string_view::npos ? 0 : shown + 1)) +
                                 "\n" + encodeUtf8(std::u32string_view(characters).substr(end));
       name.setText(split);
-      if (const double scale = inkFitting(name, room); scale > bestScale) {
+      const double scale = inkFitting(name, room);
+      if (scale <= oneLine) continue;
+      const double width = fittedInk(name).width;
+      const bool clearlyLarger = scale > largest * (1 + kSameSize);
+      const bool asLargeAndEvener = scale >= largest * (1 - kSameSize) && width < bestWidth;
+      if (best.empty() || clearlyLarger || asLargeAndEvener) {
         best = split;
         bestScale = scale;
+        bestWidth = width;
       }
+      largest = std::max(largest, scale);
     }
     if (!best.empty()) break;
   }
