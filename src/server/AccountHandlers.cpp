@@ -28,8 +28,8 @@ bool isOneLine(std::string_view text, std::size_t maxLength) {
          std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
 }
 
-/// The scoreboards' sentinel, and every name that a guest may be given, or one that looks like them. A guest's
-/// number reads the same in the digits of any script.
+/// The scoreboards' sentinel, and every name that a guest may be given, or one that looks like them. A
+/// guest's number reads the same in the digits of any script.
 bool isReserved(const std::string& username) {
   const usernames::LookAlikeKeys keys = usernames::lookAlikeKeys(usernames::withDigitValues(username));
   static const usernames::LookAlikeKeys guest = usernames::lookAlikeKeys("guest");

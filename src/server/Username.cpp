@@ -108,8 +108,8 @@ icu::UnicodeString withoutIgnorables(const icu::UnicodeString& text) {
 }
 
 /// What a letter that the game draws like another of its script is read as: a small capital as its small
-/// letter, since the plate draws "ᴀlice" as "alice" with a smaller "a". ICU names each small capital after the
-/// letter it copies ("LATIN LETTER SMALL CAPITAL A"), which its names also find.
+/// letter, since the plate draws "ᴀlice" as "alice" with a smaller "a". ICU names each small capital after
+/// the letter it copies ("LATIN LETTER SMALL CAPITAL A"), which its names also find.
 UChar32 readAs(UChar32 c) {
   static constexpr std::string_view kSmallCapital = " LETTER SMALL CAPITAL ";
   static constexpr std::string_view kSmallLetter = " SMALL LETTER ";
@@ -207,7 +207,8 @@ Flaw flawOf(std::string_view name, std::size_t maxLength) {
   while (isMarkOfNothing(text.char32At(first))) first = text.moveIndex32(first, 1);
   std::int32_t last = text.moveIndex32(text.length(), -1);
   while (isMarkOfNothing(text.char32At(last))) last = text.moveIndex32(last, -1);
-  // A joiner in its place shapes the letter before it, as the old spelling of a Malayalam chillu ends "ന്‍".
+  // A joiner in its place shapes the letter before it, as the old spelling of a Malayalam chillu ends
+  // "ന്‍".
   const bool endsBlank = isBlank(text.char32At(last)) && !isJoinerInPlace(text, last);
   return isBlank(text.char32At(first)) || endsBlank ? Flaw::Padded : Flaw::None;
 }

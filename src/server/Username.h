@@ -39,8 +39,8 @@ constexpr std::size_t kMostMarksOnALetter = 8;
 
 /// Two names that a reader cannot tell apart share one of these keys. Both leave out what draws nothing, such
 /// as a Hangul filler between letters, and count runs of blanks of any kind as one space; both fold case and
-/// take the skeleton in turn until neither changes, so that "ꓮLICE" with a Lisu "ꓮ" meets "ALICE". Both read a
-/// small capital as its letter and leave out a tatweel, which only stretches the join between two letters.
+/// take the skeleton in turn until neither changes, so that "ꓮLICE" with a Lisu "ꓮ" meets "ALICE". Both read
+/// a small capital as its letter and leave out a tatweel, which only stretches the join between two letters.
 struct LookAlikeKeys {
   /// From the folded name: "Alice" with a Latin or a Cyrillic "A", or "ÉMILE" beside "émile".
   std::string folded;

@@ -29,13 +29,17 @@ using namespace game;
 using server::Cat;
 namespace fs = std::filesystem;
 
-/// Names that read right to left, mix directions, join emoji, stack consonants or carry many marks, on the plate
-/// and in the leaderboard.
+/// Names that read right to left, mix directions, join emoji, stack consonants or carry many marks, on the
+/// plate and in the leaderboard.
 const std::vector<std::pair<std::string, std::string>> kNamesFromEverywhere = {
-    {"דוד 7 כהן", "name-hebrew-digit"}, {"محمد 2024 علي", "name-arabic-year"},
-    {"علي sam", "name-arabic-latin"},   {"عبد الرحمن بن محمد الأحمد الكبير", "name-arabic-long"},
-    {"می\u200cخواهم", "name-persian"},  {"अंकित शर्मा", "name-hindi"},
-    {"🐱 🐶 🦊", "name-emoji"},   {"👩\u200d👩\u200d👧 👍🏽", "name-emoji-joined"},
+    {"דוד 7 כהן", "name-hebrew-digit"},
+    {"محمد 2024 علي", "name-arabic-year"},
+    {"علي sam", "name-arabic-latin"},
+    {"عبد الرحمن بن محمد الأحمد الكبير", "name-arabic-long"},
+    {"می\u200cخواهم", "name-persian"},
+    {"अंकित शर्मा", "name-hindi"},
+    {"🐱 🐶 🦊", "name-emoji"},
+    {"👩\u200d👩\u200d👧 👍🏽", "name-emoji-joined"},
     {"🇯🇵 🇧🇷 tom", "name-flags"},
     {"ស្រីពេជ្រ សុខា ចាន់ធា ពេជ្រចិន្ដ", "name-khmer"},
     {"דָּוִד", "name-hebrew-points"},

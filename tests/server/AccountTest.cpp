@@ -170,9 +170,9 @@ TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersI
       {"م\u0640ح\u0640م\u0640د", "looks too much like"},  // tatweels, which only stretch the joins
       {"محمد\u0640", "looks too much like"},
       {"Ꭺlice", "looks too much like"},  // a Cherokee A
-      {"guest١٢", "reserved"},                // Arabic-Indic digits
-      {"guest۱۲", "reserved"},                // Persian digits
-      {"guest१२", "reserved"},                // Devanagari digits
+      {"guest١٢", "reserved"},           // Arabic-Indic digits
+      {"guest۱۲", "reserved"},           // Persian digits
+      {"guest१२", "reserved"},           // Devanagari digits
       {"guest１２", "reserved"},
       {"അവന്\u200d", ""},  // the old spelling of a chillu, with a joiner after the virama, then its new one
       {"അവൻ", "looks too much like"},

@@ -62,7 +62,8 @@ bool isLineBreak(char32_t character) {
 /// still end a character after a Khmer coeng, and its dictionary can end a Khmer word there.
 bool joinsNext(std::u32string_view text, std::size_t at) {
   constexpr std::uint8_t kViramaClass = 9;
-  return at > 0 && at < text.size() && u_getCombiningClass(static_cast<UChar32>(text[at - 1])) == kViramaClass &&
+  return at > 0 && at < text.size() &&
+         u_getCombiningClass(static_cast<UChar32>(text[at - 1])) == kViramaClass &&
          u_isalpha(static_cast<UChar32>(text[at])) != 0;
 }
 
@@ -84,7 +85,7 @@ std::vector<LineBreaker::Opportunity> LineBreaker::opportunities(std::u32string_
         found.push_back({i + 1, false});
     }
     if (!joinsNext(text, at))
-      found.push_back({at, status >= UBRK_LINE_HARD && at < text.size(), at > 0 && isBlank(text[at - 1])});
+      found.push_back({at, status >= UBRK_LINE_HARD && at<text.size(), at> 0 && isBlank(text[at - 1])});
     previous = at;
   });
   return found;
@@ -144,7 +145,8 @@ LineBreaker::Lines LineBreaker::fit(std::u32string_view text, double width, cons
     next = std::next(end);
   }
   // A text that ends in a line break ends in an empty line.
-  if (fitted.lines.empty() || (!text.empty() && isLineBreak(text.back()))) fitted.lines.push_back({start, start});
+  if (fitted.lines.empty() || (!text.empty() && isLineBreak(text.back())))
+    fitted.lines.push_back({start, start});
   return fitted;
 }
 

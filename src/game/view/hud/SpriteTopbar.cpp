@@ -223,8 +223,9 @@ void SpriteTopbar::breakName(TextField& name, Point room) {
     for (const std::size_t end : tier) {
       const std::u32string_view first = std::u32string_view(characters).substr(0, end);
       const std::size_t shown = first.find_last_not_of(U' ');
-      const std::string split = encodeUtf8(first.substr(0, shown == std::u32string_view::npos ? 0 : shown + 1)) +
-                                "\n" + encodeUtf8(std::u32string_view(characters).substr(end));
+      const std::string split =
+          encodeUtf8(first.substr(0, shown == std::u32string_view::npos ? 0 : shown + 1)) + "\n" +
+          encodeUtf8(std::u32string_view(characters).substr(end));
       name.setText(split);
       const double scale = inkFitting(name, room);
       if (scale <= oneLine) continue;

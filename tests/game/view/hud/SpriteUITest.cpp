@@ -75,19 +75,20 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
   const std::string eightMarks = "\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301";
   // With marks below and above the letters, a final nun that reaches below the line, a long right-to-left
   // name, and as many marks on each letter as a name may carry.
-  const std::vector<Case> cases = {{"mittens", 1},
-                                   {"котофей иванович", 1},
-                                   {"bartholomew whiskerton-fluffpaws", 2},
-                                   {"whiskertonfluffpawsbartholomew12", 2},
-                                   {"عبد الرحمن بن محمد الأحمد الكبير", 2},
-                                   {"אהרן בן נחשון", 1},
-                                   {"דָּוִד", 1},
-                                   {"प्रियंका शर्मा", 1},
-                                   {"a" + eightMarks, 1, true},
-                                   {"x" + eightMarks + "y" + eightMarks + "z" + eightMarks, 1, true},
-                                   // Two lines of sixteen wide letters, which no other break lets stand larger.
-                                   {"အောင်ဆန်းစုကြည် ဒေါ်ခင်ကြည်မြင့်", 2, false, true, 0.35},
-                                   {"ស្រីពេជ្រ សុខា ចាន់ធា ពេជ្រចិន្ដ", 0, false, true}};
+  const std::vector<Case> cases = {
+      {"mittens", 1},
+      {"котофей иванович", 1},
+      {"bartholomew whiskerton-fluffpaws", 2},
+      {"whiskertonfluffpawsbartholomew12", 2},
+      {"عبد الرحمن بن محمد الأحمد الكبير", 2},
+      {"אהרן בן נחשון", 1},
+      {"דָּוִד", 1},
+      {"प्रियंका शर्मा", 1},
+      {"a" + eightMarks, 1, true},
+      {"x" + eightMarks + "y" + eightMarks + "z" + eightMarks, 1, true},
+      // Two lines of sixteen wide letters, which no other break lets stand larger.
+      {"အောင်ဆန်းစုကြည် ဒေါ်ခင်ကြည်မြင့်", 2, false, true, 0.35},
+      {"ស្រីពេជ្រ សុខា ចាន់ធា ពេជ្រចិន្ដ", 0, false, true}};
   for (const Case& each : cases) backend.addUser(each.name, "secret1");
   for (const auto [wide, high] : test::kWindowSizes) {
     restartIn({wide, high});
