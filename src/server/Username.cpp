@@ -113,16 +113,23 @@ icu::UnicodeString withoutIgnorables(const icu::UnicodeString& text) {
 UChar32 readAs(UChar32 c) {
   static constexpr std::string_view kSmallCapital = " LETTER SMALL CAPITAL ";
   static constexpr std::string_view kSmallLetter = " SMALL LETTER ";
+  // Every small capital is a small letter beyond ASCII; the names are looked up for no other, so that a
+  // name of plain letters never loads them.
+  constexpr UChar32 kBeyondAscii = 0x80;
+  if (c < kBeyondAscii || u_charType(c) != U_LOWERCASE_LETTER) return c;
   constexpr std::int32_t kLongestName = 128;
   std::array<char, kLongestName> name{};
   UErrorCode status = U_ZERO_ERROR;
   const std::int32_t length = u_charName(c, U_UNICODE_CHAR_NAME, name.data(), kLongestName, &status);
-  std::string written(name.data(), U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
+  if (U_FAILURE(status)) return c;
+  const std::string_view written(name.data(), static_cast<std::size_t>(length));
   const std::size_t at = written.find(kSmallCapital);
-  if (at == std::string::npos) return c;
-  written.replace(at, kSmallCapital.size(), kSmallLetter);
+  if (at == std::string_view::npos) return c;
+  const std::string letterName = std::string(written.substr(0, at))
+                                     .append(kSmallLetter)
+                                     .append(written.substr(at + kSmallCapital.size()));
   status = U_ZERO_ERROR;
-  const UChar32 letter = u_charFromName(U_UNICODE_CHAR_NAME, written.c_str(), &status);
+  const UChar32 letter = u_charFromName(U_UNICODE_CHAR_NAME, letterName.c_str(), &status);
   return U_SUCCESS(status) ? letter : c;
 }
 
@@ -233,12 +240,13 @@ std::string withDigitValues(std::string_view name) {
 }
 
 LookAlikeKeys lookAlikeKeys(std::string_view name) {
-  const icu::UnicodeString text = asRead(icu::UnicodeString::fromUTF8(name));
-  // Folding first leaves out what draws nothing, before the blanks are counted.
-  const icu::UnicodeString folded = withPlainSpaces(normalized(caseFold(), text));
+  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
+  // Folding first leaves out what draws nothing, before the blanks are counted; it also writes a raised
+  // small capital as the small capital, which is then read as its letter.
+  const icu::UnicodeString folded = withPlainSpaces(asRead(normalized(caseFold(), text)));
   // A capital may look like another letter than its small form does: "I" like "l", but "i" not.
   const icu::UnicodeString written = withPlainSpaces(
-      asDrawn(normalized(normalizer(icu::Normalizer2::getNFKCInstance), withoutIgnorables(text))));
+      asDrawn(asRead(normalized(normalizer(icu::Normalizer2::getNFKCInstance), withoutIgnorables(text)))));
   return {.folded = utf8(settled(folded)),
           .asWritten = utf8(settled(normalized(caseFold(), skeletonOf(written))))};
 }

@@ -167,6 +167,7 @@ TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersI
       {"ᴀlice", "looks too much like"},  // a small capital A
       {"ʙob", "looks too much like"},    // a small capital B
       {"Bᴏʙ", "looks too much like"},
+      {"al\u1da6ce", "looks too much like"},              // a raised small capital I
       {"م\u0640ح\u0640م\u0640د", "looks too much like"},  // tatweels, which only stretch the joins
       {"محمد\u0640", "looks too much like"},
       {"Ꭺlice", "looks too much like"},  // a Cherokee A
