@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <memory>
 
 #include "platform/core/Unicode.h"
@@ -57,14 +56,15 @@ bool isLineBreak(char32_t character) {
          kind == U_LB_NEXT_LINE;
 }
 
-/// Whether the character before `at` joins the letter at `at` to it: a virama or a coeng writes a consonant
-/// as part of the syllable before it, which no script lets a line or a split tear apart. ICU's own rules
-/// still end a character after a Khmer coeng, and its dictionary can end a Khmer word there.
+/// Whether the character before `at` joins the letter at `at` to it: a virama or a stacker such as the Khmer
+/// coeng writes a consonant as part of the syllable before it, which no script lets a line or a split tear
+/// apart. ICU's own rules still end a character after a Khmer coeng, and its dictionary can end a Khmer word
+/// there. A killer that shows, such as the Myanmar asat or the Tamil pulli, ends its syllable instead.
 bool joinsNext(std::u32string_view text, std::size_t at) {
-  constexpr std::uint8_t kViramaClass = 9;
-  return at > 0 && at < text.size() &&
-         u_getCombiningClass(static_cast<UChar32>(text[at - 1])) == kViramaClass &&
-         u_isalpha(static_cast<UChar32>(text[at])) != 0;
+  if (at == 0 || at >= text.size() || u_isalpha(static_cast<UChar32>(text[at])) == 0) return false;
+  const auto category =
+      u_getIntPropertyValue(static_cast<UChar32>(text[at - 1]), UCHAR_INDIC_SYLLABIC_CATEGORY);
+  return category == U_INSC_VIRAMA || category == U_INSC_INVISIBLE_STACKER;
 }
 
 /// The end of the line [start, end) without the line break that ends it.
@@ -85,7 +85,7 @@ std::vector<LineBreaker::Opportunity> LineBreaker::opportunities(std::u32string_
         found.push_back({i + 1, false});
     }
     if (!joinsNext(text, at))
-      found.push_back({at, status >= UBRK_LINE_HARD && at<text.size(), at> 0 && isBlank(text[at - 1])});
+      found.push_back({at, (status >= UBRK_LINE_HARD && at < text.size()), (at > 0 && isBlank(text[at - 1]))});
     previous = at;
   });
   return found;
