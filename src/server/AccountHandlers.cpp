@@ -57,6 +57,8 @@ void checkSpelling(const std::string& username) {
       throw Refusal(Refused::NameOvermarked, usernames::kMostMarksOnALetter);
     case usernames::Flaw::Padded:
       throw Refusal(Refused::NamePadded);
+    case usernames::Flaw::StartsWithMark:
+      throw Refusal(Refused::NameStartsWithMark);
     case usernames::Flaw::None:
       break;
   }

@@ -217,7 +217,8 @@ Flaw flawOf(std::string_view name, std::size_t maxLength) {
   // A joiner in its place shapes the letter before it, as the old spelling of a Malayalam chillu ends
   // "ന്‍".
   const bool endsBlank = isBlank(text.char32At(last)) && !isJoinerInPlace(text, last);
-  return isBlank(text.char32At(first)) || endsBlank ? Flaw::Padded : Flaw::None;
+  if (isBlank(text.char32At(first)) || endsBlank) return Flaw::Padded;
+  return (U_GET_GC_MASK(text.char32At(first)) & U_GC_M_MASK) != 0 ? Flaw::StartsWithMark : Flaw::None;
 }
 
 std::size_t characterCount(std::string_view text) {

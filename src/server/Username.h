@@ -19,6 +19,8 @@ enum class Flaw {
   Overmarked,
   /// White space, or a character that shows as blank, at the start or the end.
   Padded,
+  /// A combining mark first, which has no letter to stand on.
+  StartsWithMark,
 };
 
 /// The most marks that one letter may carry. Vietnamese writes two, Hebrew with points and cantillation up to

@@ -178,6 +178,7 @@ TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersI
       {"അവന്\u200d", ""},  // the old spelling of a chillu, with a joiner after the virama, then its new one
       {"അവൻ", "looks too much like"},
       {"guest١a", ""},
+      {"guest", ""},
       {"guestbook", ""},
       {"अंकित", ""},
       {"ស្រី", ""},
@@ -185,6 +186,17 @@ TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersI
       {"محمدي", ""},
       {"alicia", ""},
       {"ക്ക\u200d", "invisible"},  // a joiner that follows no virama
+      {"user١٢", ""},              // beside "user12": other digits are another name, but for a guest's
+      {"user12", ""},
+      {"élise", ""},  // beside "elise": only small capitals read as their letter
+      {"elise", ""},
+      // A mark first has no letter to stand on; after one, it still may.
+      {"\u05b4\u05b4", "begin with a mark"},
+      {"\u0301alice", "begin with a mark"},
+      {"\u0e34\u0e34", "begin with a mark"},
+      {"e\u0301mile", ""},
+      {"1\ufe0f\u20e3", ""},  // a keycap
+      {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", ""},  // eight Thai vowels piled on one letter
   };
   for (const auto& [name, wrong] : cases) {
     Player newcomer(server);
@@ -193,6 +205,7 @@ TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersI
       EXPECT_EQ(reply["username"], name) << reply.dump();
     } else {
       EXPECT_THAT(reply, IsRefused(wrong)) << name;
+      EXPECT_THAT(reply, IsRefused("password")) << name;
     }
   }
 }
