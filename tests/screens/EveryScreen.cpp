@@ -44,6 +44,9 @@ const std::vector<std::pair<std::string, std::string>> kNamesFromEverywhere = {
     {"ស្រីពេជ្រ សុខា ចាន់ធា ពេជ្រចិន្ដ", "name-khmer"},
     {"דָּוִד", "name-hebrew-points"},
     {"a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301", "name-eight-marks"},
+    {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", "name-thai-piled"},
+    {"အောင်ဆန်းစုကြည် ဒေါ်ခင်ကြည်မြင့်", "name-myanmar"},
+    {"mo whiskerton-fluffpawsbartholom", "name-hyphen"},
 };
 
 /// Plays through every screen at one window size, and keeps a picture of each in $PURRVANA_SCREENS/WxH.
