@@ -186,7 +186,7 @@ TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersI
       {"محمدي", ""},
       {"alicia", ""},
       {"ക്ക\u200d", "invisible"},  // a joiner that follows no virama
-      {"user١٢", ""},              // beside "user12": other digits are another name, but for a guest's
+      {"user١٢", ""},             // beside "user12": only a guest's number reads alike in any digits
       {"user12", ""},
       {"élise", ""},  // beside "elise": only small capitals read as their letter
       {"elise", ""},
@@ -196,7 +196,8 @@ TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersI
       {"\u0e34\u0e34", "begin with a mark"},
       {"e\u0301mile", ""},
       {"1\ufe0f\u20e3", ""},  // a keycap
-      {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", ""},  // eight Thai vowels piled on one letter
+      // Eight Thai vowels piled on one letter.
+      {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", ""},
   };
   for (const auto& [name, wrong] : cases) {
     Player newcomer(server);

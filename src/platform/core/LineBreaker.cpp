@@ -85,7 +85,8 @@ std::vector<LineBreaker::Opportunity> LineBreaker::opportunities(std::u32string_
         found.push_back({i + 1, false});
     }
     if (!joinsNext(text, at))
-      found.push_back({at, (status >= UBRK_LINE_HARD && at < text.size()), (at > 0 && isBlank(text[at - 1]))});
+      found.push_back(
+          {at, (status >= UBRK_LINE_HARD && at < text.size()), (at > 0 && isBlank(text[at - 1]))});
     previous = at;
   });
   return found;

@@ -41,7 +41,8 @@ std::string withoutStackingMarks(std::string_view text) {
   std::u32string kept;
   for (const char32_t character : apart) {
     const auto c = static_cast<UChar32>(character);
-    if (u_charType(c) != U_NON_SPACING_MARK || u_getCombiningClass(c) == kViramaClass) kept.push_back(character);
+    if (u_charType(c) != U_NON_SPACING_MARK || u_getCombiningClass(c) == kViramaClass)
+      kept.push_back(character);
   }
   return encodeUtf8(kept);
 }
