@@ -28,9 +28,10 @@ bool isOneLine(std::string_view text, std::size_t maxLength) {
          std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; });
 }
 
-/// The scoreboards' sentinel, and every name that a guest may be given, or one that looks like them.
+/// The scoreboards' sentinel, and every name that a guest may be given, or one that looks like them. A
+/// guest's number reads the same in the digits of any script.
 bool isReserved(const std::string& username) {
-  const usernames::LookAlikeKeys keys = usernames::lookAlikeKeys(username);
+  const usernames::LookAlikeKeys keys = usernames::lookAlikeKeys(usernames::withDigitValues(username));
   static const usernames::LookAlikeKeys guest = usernames::lookAlikeKeys("guest");
   static const usernames::LookAlikeKeys digits = usernames::lookAlikeKeys("0123456789");
   static const usernames::LookAlikeKeys sentinel = usernames::lookAlikeKeys(Scoreboards::kSentinel);
@@ -56,6 +57,8 @@ void checkSpelling(const std::string& username) {
       throw Refusal(Refused::NameOvermarked, usernames::kMostMarksOnALetter);
     case usernames::Flaw::Padded:
       throw Refusal(Refused::NamePadded);
+    case usernames::Flaw::StartsWithMark:
+      throw Refusal(Refused::NameStartsWithMark);
     case usernames::Flaw::None:
       break;
   }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::size_t kSessionBytes = 24;
 /// Changes whenever the look-alike keys are made differently, or the Unicode data that make them may have.
-constexpr const char* kKeyVersion = "3, icu " U_ICU_VERSION;
+constexpr const char* kKeyVersion = "4, icu " U_ICU_VERSION;
 
 std::string toDocument(const Account& account) {
   nlohmann::json document = account;

@@ -28,6 +28,7 @@ enum class Refused {
   NameInvisible,
   NameOvermarked,
   NamePadded,
+  NameStartsWithMark,
   NameReserved,
   NameTaken,
   NameLooksTaken,
@@ -98,6 +99,8 @@ inline constexpr auto kRefusals = std::to_array<RefusalText>({
                               "to go with your password.", kKeepsLogin},
     {Refused::NamePadded, "A username cannot begin or end with a space or a blank. Please remove it; your password "
                           "can stay as it is.", kKeepsLogin},
+    {Refused::NameStartsWithMark, "A username cannot begin with a mark, such as an accent or a point, that belongs "
+                                  "on a letter. Please choose another one to go with your password.", kKeepsLogin},
     {Refused::NameReserved, "That username is reserved for the game. Please choose another one to go with your "
                             "password.", kKeepsLogin},
     {Refused::NameTaken, "That username is already taken. If it is yours, use its password.", kKeepsLogin},

@@ -107,6 +107,49 @@ icu::UnicodeString withoutIgnorables(const icu::UnicodeString& text) {
   return shown;
 }
 
+/// What a letter that the game draws like another of its script is read as: a small capital as its small
+/// letter, since the plate draws "ᴀlice" as "alice" with a smaller "a". ICU names each small capital after
+/// the letter it copies ("LATIN LETTER SMALL CAPITAL A"), which its names also find.
+UChar32 readAs(UChar32 c) {
+  static constexpr std::string_view kSmallCapital = " LETTER SMALL CAPITAL ";
+  static constexpr std::string_view kSmallLetter = " SMALL LETTER ";
+  // Every small capital is a small letter beyond ASCII; the names are looked up for no other, so that a
+  // name of plain letters never loads them.
+  constexpr UChar32 kBeyondAscii = 0x80;
+  if (c < kBeyondAscii || u_charType(c) != U_LOWERCASE_LETTER) return c;
+  constexpr std::int32_t kLongestName = 128;
+  std::array<char, kLongestName> name{};
+  UErrorCode status = U_ZERO_ERROR;
+  const std::int32_t length = u_charName(c, U_UNICODE_CHAR_NAME, name.data(), kLongestName, &status);
+  if (U_FAILURE(status)) return c;
+  const std::string_view written(name.data(), static_cast<std::size_t>(length));
+  const std::size_t at = written.find(kSmallCapital);
+  if (at == std::string_view::npos) return c;
+  const std::string letterName = std::string(written.substr(0, at))
+                                     .append(kSmallLetter)
+                                     .append(written.substr(at + kSmallCapital.size()));
+  status = U_ZERO_ERROR;
+  const UChar32 letter = u_charFromName(U_UNICODE_CHAR_NAME, letterName.c_str(), &status);
+  return U_SUCCESS(status) ? letter : c;
+}
+
+/// Only stretches the stroke that joins its neighbours, as the Arabic tatweel does: "مـحـمـد" reads "محمد".
+bool onlyStretches(UChar32 c) {
+  return u_hasBinaryProperty(c, UCHAR_EXTENDER) != 0 &&
+         u_getIntPropertyValue(c, UCHAR_JOINING_TYPE) == U_JT_JOIN_CAUSING;
+}
+
+/// The text as a reader takes it in: each small capital as its letter, and without the strokes that only
+/// stretch the joins between letters.
+icu::UnicodeString asRead(const icu::UnicodeString& text) {
+  icu::UnicodeString read;
+  for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    const UChar32 c = text.char32At(at);
+    if (!onlyStretches(c)) read.append(readAs(c));
+  }
+  return read;
+}
+
 /// Letters that the game's fonts draw like another, where the skeleton takes them for a third: the palochka
 /// draws as a tall stroke, like "l", while the skeleton makes it "i".
 constexpr std::array kDrawnLike{std::pair<UChar32, UChar32>{0x04CF, u'l'}};
@@ -171,7 +214,11 @@ Flaw flawOf(std::string_view name, std::size_t maxLength) {
   while (isMarkOfNothing(text.char32At(first))) first = text.moveIndex32(first, 1);
   std::int32_t last = text.moveIndex32(text.length(), -1);
   while (isMarkOfNothing(text.char32At(last))) last = text.moveIndex32(last, -1);
-  return isBlank(text.char32At(first)) || isBlank(text.char32At(last)) ? Flaw::Padded : Flaw::None;
+  // A joiner in its place shapes the letter before it, as the old spelling of a Malayalam chillu ends
+  // "ന്‍".
+  const bool endsBlank = isBlank(text.char32At(last)) && !isJoinerInPlace(text, last);
+  if (isBlank(text.char32At(first)) || endsBlank) return Flaw::Padded;
+  return (U_GET_GC_MASK(text.char32At(first)) & U_GC_M_MASK) != 0 ? Flaw::StartsWithMark : Flaw::None;
 }
 
 std::size_t characterCount(std::string_view text) {
@@ -182,13 +229,25 @@ std::string folded(std::string_view name) {
   return utf8(foldedText(name));
 }
 
+std::string withDigitValues(std::string_view name) {
+  const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
+  icu::UnicodeString valued;
+  for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+    const UChar32 c = text.char32At(at);
+    const std::int32_t value = u_charDigitValue(c);
+    valued.append(value >= 0 ? static_cast<UChar32>(u'0' + value) : c);
+  }
+  return utf8(valued);
+}
+
 LookAlikeKeys lookAlikeKeys(std::string_view name) {
   const icu::UnicodeString text = icu::UnicodeString::fromUTF8(name);
-  // Folding first leaves out what draws nothing, before the blanks are counted.
-  const icu::UnicodeString folded = withPlainSpaces(normalized(caseFold(), text));
+  // Folding first leaves out what draws nothing, before the blanks are counted; it also writes a raised
+  // small capital as the small capital, which is then read as its letter.
+  const icu::UnicodeString folded = withPlainSpaces(asRead(normalized(caseFold(), text)));
   // A capital may look like another letter than its small form does: "I" like "l", but "i" not.
   const icu::UnicodeString written = withPlainSpaces(
-      asDrawn(normalized(normalizer(icu::Normalizer2::getNFKCInstance), withoutIgnorables(text))));
+      asDrawn(asRead(normalized(normalizer(icu::Normalizer2::getNFKCInstance), withoutIgnorables(text)))));
   return {.folded = utf8(settled(folded)),
           .asWritten = utf8(settled(normalized(caseFold(), skeletonOf(written))))};
 }

@@ -19,6 +19,8 @@ enum class Flaw {
   Overmarked,
   /// White space, or a character that shows as blank, at the start or the end.
   Padded,
+  /// A combining mark first, which has no letter to stand on.
+  StartsWithMark,
 };
 
 /// The most marks that one letter may carry. Vietnamese writes two, Hebrew with points and cantillation up to
@@ -34,9 +36,13 @@ constexpr std::size_t kMostMarksOnALetter = 8;
 /// The name with case and width taken out: "Émile", "ÉMILE" and "Ｅmile" fold alike.
 [[nodiscard]] std::string folded(std::string_view name);
 
+/// The name with each decimal digit of any script written as its value in "0" to "9": "guest١٢" as "guest12".
+[[nodiscard]] std::string withDigitValues(std::string_view name);
+
 /// Two names that a reader cannot tell apart share one of these keys. Both leave out what draws nothing, such
 /// as a Hangul filler between letters, and count runs of blanks of any kind as one space; both fold case and
-/// take the skeleton in turn until neither changes, so that "ꓮLICE" with a Lisu "ꓮ" meets "ALICE".
+/// take the skeleton in turn until neither changes, so that "ꓮLICE" with a Lisu "ꓮ" meets "ALICE". Both read
+/// a small capital as its letter and leave out a tatweel, which only stretches the join between two letters.
 struct LookAlikeKeys {
   /// From the folded name: "Alice" with a Latin or a Cyrillic "A", or "ÉMILE" beside "émile".
   std::string folded;

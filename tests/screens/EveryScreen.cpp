@@ -29,13 +29,24 @@ using namespace game;
 using server::Cat;
 namespace fs = std::filesystem;
 
-/// Names that read right to left, mix directions, or join emoji, on the plate and in the leaderboard.
+/// Names that read right to left, mix directions, join emoji, stack consonants or carry many marks, on the
+/// plate and in the leaderboard.
 const std::vector<std::pair<std::string, std::string>> kNamesFromEverywhere = {
-    {"דוד 7 כהן", "name-hebrew-digit"}, {"محمد 2024 علي", "name-arabic-year"},
-    {"علي sam", "name-arabic-latin"},   {"عبد الرحمن بن محمد الأحمد الكبير", "name-arabic-long"},
-    {"می\u200cخواهم", "name-persian"},  {"अंकित शर्मा", "name-hindi"},
-    {"🐱 🐶 🦊", "name-emoji"},   {"👩\u200d👩\u200d👧 👍🏽", "name-emoji-joined"},
+    {"דוד 7 כהן", "name-hebrew-digit"},
+    {"محمد 2024 علي", "name-arabic-year"},
+    {"علي sam", "name-arabic-latin"},
+    {"عبد الرحمن بن محمد الأحمد الكبير", "name-arabic-long"},
+    {"می\u200cخواهم", "name-persian"},
+    {"अंकित शर्मा", "name-hindi"},
+    {"🐱 🐶 🦊", "name-emoji"},
+    {"👩\u200d👩\u200d👧 👍🏽", "name-emoji-joined"},
     {"🇯🇵 🇧🇷 tom", "name-flags"},
+    {"ស្រីពេជ្រ សុខា ចាន់ធា ពេជ្រចិន្ដ", "name-khmer"},
+    {"דָּוִד", "name-hebrew-points"},
+    {"a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301", "name-eight-marks"},
+    {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", "name-thai-piled"},
+    {"အောင်ဆန်းစုကြည် ဒေါ်ခင်ကြည်မြင့်", "name-myanmar"},
+    {"mo whiskerton-fluffpawsbartholom", "name-hyphen"},
 };
 
 /// Plays through every screen at one window size, and keeps a picture of each in $PURRVANA_SCREENS/WxH.

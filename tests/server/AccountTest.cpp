@@ -161,6 +161,56 @@ TEST_F(AccountTest, NamesAsEveryScriptWritesThemAreTakenAndNamesThatDrawAlikeAre
   }
 }
 
+TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersInAnyDigits) {
+  for (const char* name : {"alice", "bob", "محمد"}) server.addUser(name, "whiskers");
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"ᴀlice", "looks too much like"},  // a small capital A
+      {"ʙob", "looks too much like"},    // a small capital B
+      {"Bᴏʙ", "looks too much like"},
+      {"al\u1da6ce", "looks too much like"},              // a raised small capital I
+      {"م\u0640ح\u0640م\u0640د", "looks too much like"},  // tatweels, which only stretch the joins
+      {"محمد\u0640", "looks too much like"},
+      {"Ꭺlice", "looks too much like"},  // a Cherokee A
+      {"guest١٢", "reserved"},           // Arabic-Indic digits
+      {"guest۱۲", "reserved"},           // Persian digits
+      {"guest१२", "reserved"},           // Devanagari digits
+      {"guest１２", "reserved"},
+      {"അവന്\u200d", ""},  // the old spelling of a chillu, with a joiner after the virama, then its new one
+      {"അവൻ", "looks too much like"},
+      {"guest١a", ""},
+      {"guest", ""},
+      {"guestbook", ""},
+      {"अंकित", ""},
+      {"ស្រី", ""},
+      {"ـ", ""},  // a tatweel alone still shows a stroke
+      {"محمدي", ""},
+      {"alicia", ""},
+      {"ക്ക\u200d", "invisible"},  // a joiner that follows no virama
+      {"user١٢", ""},             // beside "user12": only a guest's number reads alike in any digits
+      {"user12", ""},
+      {"élise", ""},  // beside "elise": only small capitals read as their letter
+      {"elise", ""},
+      // A mark first has no letter to stand on; after one, it still may.
+      {"\u05b4\u05b4", "begin with a mark"},
+      {"\u0301alice", "begin with a mark"},
+      {"\u0e34\u0e34", "begin with a mark"},
+      {"e\u0301mile", ""},
+      {"1\ufe0f\u20e3", ""},  // a keycap
+      // Eight Thai vowels piled on one letter.
+      {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", ""},
+  };
+  for (const auto& [name, wrong] : cases) {
+    Player newcomer(server);
+    const Json reply = newcomer.registerAs(name);
+    if (wrong.empty()) {
+      EXPECT_EQ(reply["username"], name) << reply.dump();
+    } else {
+      EXPECT_THAT(reply, IsRefused(wrong)) << name;
+      EXPECT_THAT(reply, IsRefused("password")) << name;
+    }
+  }
+}
+
 TEST(AccountStoreTest, NamesKeyedByAnEarlierRuleAreKeyedAnewWhenTheStoreOpens) {
   server::Database database("");
   {

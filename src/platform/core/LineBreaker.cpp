@@ -56,6 +56,17 @@ bool isLineBreak(char32_t character) {
          kind == U_LB_NEXT_LINE;
 }
 
+/// Whether the character before `at` joins the letter at `at` to it: a virama or a stacker such as the Khmer
+/// coeng writes a consonant as part of the syllable before it, which no script lets a line or a split tear
+/// apart. ICU's own rules still end a character after a Khmer coeng, and its dictionary can end a Khmer word
+/// there. A killer that shows, such as the Myanmar asat or the Tamil pulli, ends its syllable instead.
+bool joinsNext(std::u32string_view text, std::size_t at) {
+  if (at == 0 || at >= text.size() || u_isalpha(static_cast<UChar32>(text[at])) == 0) return false;
+  const auto category =
+      u_getIntPropertyValue(static_cast<UChar32>(text[at - 1]), UCHAR_INDIC_SYLLABIC_CATEGORY);
+  return category == U_INSC_VIRAMA || category == U_INSC_INVISIBLE_STACKER;
+}
+
 /// The end of the line [start, end) without the line break that ends it.
 std::size_t withoutLineBreak(std::u32string_view text, std::size_t start, std::size_t end) {
   while (end > start && isLineBreak(text[end - 1])) --end;
@@ -70,9 +81,12 @@ std::vector<LineBreaker::Opportunity> LineBreaker::opportunities(std::u32string_
   std::size_t previous = 0;
   forEachBoundary(UBRK_LINE, text, [&](std::size_t at, int32_t status) {
     for (std::size_t i = previous; i + 1 < at; ++i) {
-      if (alsoAfter.find(text[i]) != std::u32string_view::npos) found.push_back({i + 1, false});
+      if (alsoAfter.find(text[i]) != std::u32string_view::npos && !joinsNext(text, i + 1))
+        found.push_back({i + 1, false});
     }
-    found.push_back({at, status >= UBRK_LINE_HARD && at < text.size()});
+    if (!joinsNext(text, at))
+      found.push_back(
+          {at, (status >= UBRK_LINE_HARD && at < text.size()), (at > 0 && isBlank(text[at - 1]))});
     previous = at;
   });
   return found;
@@ -80,7 +94,9 @@ std::vector<LineBreaker::Opportunity> LineBreaker::opportunities(std::u32string_
 
 std::vector<std::size_t> LineBreaker::clusterEnds(std::u32string_view text) {
   std::vector<std::size_t> ends;
-  forEachBoundary(UBRK_CHARACTER, text, [&](std::size_t at, int32_t) { ends.push_back(at); });
+  forEachBoundary(UBRK_CHARACTER, text, [&](std::size_t at, int32_t) {
+    if (!joinsNext(text, at)) ends.push_back(at);
+  });
   return ends;
 }
 
@@ -130,7 +146,8 @@ LineBreaker::Lines LineBreaker::fit(std::u32string_view text, double width, cons
     next = std::next(end);
   }
   // A text that ends in a line break ends in an empty line.
-  if (fitted.lines.empty() || (!text.empty() && text.back() == U'\n')) fitted.lines.push_back({start, start});
+  if (fitted.lines.empty() || (!text.empty() && isLineBreak(text.back())))
+    fitted.lines.push_back({start, start});
   return fitted;
 }
 

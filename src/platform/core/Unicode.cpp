@@ -1,6 +1,7 @@
 #include "platform/core/Unicode.h"
 
 #include <glib.h>
+#include <unicode/uchar.h>
 
 #include <array>
 
@@ -29,6 +30,21 @@ std::string toUpperCase(const std::string& text) {
 std::string toComposedForm(std::string_view text) {
   const Text valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
   return Text(g_utf8_normalize(valid.get(), -1, G_NORMALIZE_DEFAULT_COMPOSE)).get();
+}
+
+std::string withoutStackingMarks(std::string_view text) {
+  // A virama takes a combining class of its own, yet joins two consonants into one shape. Every other mark
+  // that takes no room of its own may pile up, whatever its class: a Thai vowel above has class 0.
+  constexpr int kViramaClass = 9;
+  const Text valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+  const std::u32string apart = decodeUtf8(Text(g_utf8_normalize(valid.get(), -1, G_NORMALIZE_DEFAULT)).get());
+  std::u32string kept;
+  for (const char32_t character : apart) {
+    const auto c = static_cast<UChar32>(character);
+    if (u_charType(c) != U_NON_SPACING_MARK || u_getCombiningClass(c) == kViramaClass)
+      kept.push_back(character);
+  }
+  return encodeUtf8(kept);
 }
 
 std::size_t countCharacters(const std::string& text) {

@@ -53,6 +53,19 @@ TEST(LineBreaker, BreaksWhereUnicodeLetsALineEndAndSplitsOnlyWordsTooLongForOne)
       // A letter keeps its marks, and a joined emoji its parts.
       {"abcde\u0301f", 5, {"abcd", "e\u0301f"}},
       {"👩\u200d👩\u200d👧👍", 3, {"👩\u200d👩\u200d👧", "👍"}},
+      // Nor is a consonant torn from the virama or the coeng that joins it to the syllable before.
+      {"श्रीमान", 3, {"श्री", "मान"}},
+      {"ពេជ្រចិន្ដ", 4, {"ពេ", "ជ្រ", "ចិ", "ន្ដ"}},
+      {"मन्त्र", 2, {"म", "न्त्र"}},
+      // A killer that shows, as the Myanmar asat, ends its syllable, and the word may end there.
+      {"အောင်ဆန်း", 5, {"အောင်", "ဆန်း"}},
+      // Every line break that ends a text leaves an empty line after it.
+      {"a\n", 10, {"a", ""}},
+      {"a\r", 10, {"a", ""}},
+      {"a\r\n", 10, {"a", ""}},
+      {"a\u0085", 10, {"a", ""}},
+      {"a\u2028", 10, {"a", ""}},
+      {"a\u2028b", 10, {"a", "b"}},
   };
   for (const auto& [text, width, expected] : cases) EXPECT_EQ(linesOf(text, width), expected) << text;
 }

@@ -168,6 +168,12 @@ TEST_P(BitmapFontTest, ALineOfMixedDirectionsReadsAsWritten) {
   }
 }
 
+TEST_P(BitmapFontTest, APointLandsOnItsLetterAsTheScriptsOwnFacePlacesIt) {
+  // A face that is not the script's own sets the shin's dot beside the letter.
+  for (const auto& [letter, pointed] : {std::pair{"ש", "שׁ"}, std::pair{"ש", "שׂ"}, std::pair{"ד", "דּ"}})
+    EXPECT_EQ(inkedColumns(picture(pointed)), inkedColumns(picture(letter))) << pointed;
+}
+
 TEST_P(BitmapFontTest, AColourGlyphKeepsItsColoursInTintedText) {
   TextFormat tinted = field.format();
   tinted.color = 0x00FF00;

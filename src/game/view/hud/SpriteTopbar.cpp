@@ -51,30 +51,74 @@ constexpr int kCardsBeforeBankPrompt = 5;
 constexpr double kNameWellTop = 0.15;
 constexpr double kNameWellHeight = 0.7;
 
-/// Where a name may end its first line: where a line may break, or after an underscore or a dot; a name
-/// with none of them, between any two of its characters.
-std::vector<std::size_t> breaksOf(std::u32string_view name) {
-  std::vector<std::size_t> breaks;
-  for (const auto& opportunity : LineBreaker::opportunities(name, U"_.")) {
-    if (opportunity.at < name.size()) breaks.push_back(opportunity.at);
+/// How far marks may reach above or below a name's letters, as a share of its font size, and still count
+/// in fitting it: further than the accents, points and tone marks of any language go. A pile of more
+/// stands over the well's edge rather than shrinking the letters under it to a sliver.
+constexpr double kMarksReach = 0.5;
+
+/// Two sizes of a name that differ by less than this share read as the same.
+constexpr double kSameSize = 0.01;
+/// How much larger a break of a later tier must let a name stand than one of an earlier tier to be taken
+/// instead: a reader would rather see the name parted between its words than a little larger.
+constexpr double kClearlyLarger = 1.25;
+
+/// Where a name may end its first line, in tiers that are tried in turn: after a blank, an underscore, a dot
+/// or a hyphen, where the player parted the words; where a line may break, as between the words of a script
+/// written without spaces; and between two of its characters, which keeps every consonant with its virama.
+std::vector<std::vector<std::size_t>> breaksOf(std::u32string_view name) {
+  constexpr std::u32string_view kParting = U"_.-";
+  std::vector<std::size_t> parted;
+  std::vector<std::size_t> others;
+  for (const auto& opportunity : LineBreaker::opportunities(name, kParting)) {
+    if (opportunity.at == name.size()) continue;
+    const bool partedThere =
+        opportunity.afterBlank || kParting.find(name[opportunity.at - 1]) != std::u32string_view::npos;
+    (partedThere ? parted : others).push_back(opportunity.at);
   }
-  if (!breaks.empty()) return breaks;
-  breaks = LineBreaker::clusterEnds(name);
-  if (!breaks.empty()) breaks.pop_back();
-  return breaks;
+  std::vector<std::size_t> characters = LineBreaker::clusterEnds(name);
+  if (!characters.empty()) characters.pop_back();
+  return {parted, others, characters};
 }
 
-/// The scale at which the name's ink, marks included, fills as much of `room` as it may, at most 1.
+/// The name's ink, and that of its letters without the marks that pile on them.
+struct Ink {
+  Rect all;
+  Rect letters;
+};
+
+Ink inkOf(const TextField& name) {
+  const Ref<TextField> letters = make<TextField>(0, 0, withoutStackingMarks(name.text()), name.format());
+  letters->setAutoSize(AutoSize::Both);
+  return {name.inkBounds(), letters->inkBounds()};
+}
+
+/// The part of the name's ink by which it is fitted: all of it but for marks that reach further than
+/// kMarksReach beyond its letters.
+Rect fittedInk(const TextField& name) {
+  const auto [ink, bare] = inkOf(name);
+  if (ink.empty() || bare.empty()) return ink;
+  const double reach = kMarksReach * name.format().size;
+  const double top = std::max(ink.y, bare.y - reach);
+  const double bottom = std::min(ink.bottom(), bare.bottom() + reach);
+  return {ink.x, top, ink.width, bottom - top};
+}
+
+/// The scale at which the name's fitted ink fills as much of `room` as it may, at most 1.
 double inkFitting(const TextField& name, Point room) {
-  const Rect ink = name.inkBounds();
+  const Rect ink = fittedInk(name);
   if (ink.empty()) return 1;
   return std::min({1.0, room.x / ink.width, room.y / ink.height});
 }
 
-/// Centres the name's ink in `area`, which is in its parent's units.
+/// Centres the name's fitted ink in `area`, which is in its parent's units; where marks pile past
+/// kMarksReach, its letters stand in the middle, and the marks over the edge.
 void centerInk(TextField& name, const Rect& area) {
-  const Rect ink = name.inkBounds();
-  const Point middle = ink.empty() ? Point{} : Point{ink.x + ink.width / 2, ink.y + ink.height / 2};
+  const auto [ink, bare] = inkOf(name);
+  const Rect fitted = fittedInk(name);
+  const bool cut = fitted.height < ink.height;
+  const Rect centred = cut ? Rect{ink.x, bare.y, ink.width, bare.height} : fitted;
+  const Point middle =
+      centred.empty() ? Point{} : Point{centred.x + centred.width / 2, centred.y + centred.height / 2};
   name.setPosition(area.x + area.width / 2 - middle.x * name.scaleX(),
                    area.y + area.height / 2 - middle.y * name.scaleY());
 }
@@ -186,17 +230,38 @@ void SpriteTopbar::breakName(TextField& name, Point room) {
   TextFormat twoLines = oneLineFormat;
   twoLines.align = Align::Center;
   name.setFormat(twoLines);
-  // Of the breaks, the one that lets the name stand largest.
+  // Of each tier of breaks, the break that lets the name stand largest, and of breaks that let it stand about
+  // as large, as when the height of two lines bounds it, the one with the most even lines. The first tier
+  // whose best lets the name stand larger than one line is taken, unless a later one is clearly larger.
   std::string best;
   double bestScale = oneLine;
-  for (const std::size_t end : breaksOf(characters)) {
-    const std::u32string_view first = std::u32string_view(characters).substr(0, end);
-    const std::string split = encodeUtf8(first.substr(0, first.find_last_not_of(U' ') + 1)) + "\n" +
-                              encodeUtf8(std::u32string_view(characters).substr(end));
-    name.setText(split);
-    if (const double scale = inkFitting(name, room); scale > bestScale) {
-      best = split;
-      bestScale = scale;
+  for (const std::vector<std::size_t>& tier : breaksOf(characters)) {
+    std::string tierBest;
+    double tierScale = oneLine;
+    double tierWidth = 0;
+    double largest = oneLine;
+    for (const std::size_t end : tier) {
+      const std::u32string_view first = std::u32string_view(characters).substr(0, end);
+      const std::size_t shown = first.find_last_not_of(U' ');
+      const std::string split =
+          encodeUtf8(first.substr(0, shown == std::u32string_view::npos ? 0 : shown + 1)) + "\n" +
+          encodeUtf8(std::u32string_view(characters).substr(end));
+      name.setText(split);
+      const double scale = inkFitting(name, room);
+      if (scale <= oneLine) continue;
+      const double width = fittedInk(name).width;
+      const bool clearlyLarger = scale > largest * (1 + kSameSize);
+      const bool asLargeAndEvener = scale >= largest * (1 - kSameSize) && width < tierWidth;
+      if (tierBest.empty() || clearlyLarger || asLargeAndEvener) {
+        tierBest = split;
+        tierScale = scale;
+        tierWidth = width;
+      }
+      largest = std::max(largest, scale);
+    }
+    if (!tierBest.empty() && (best.empty() || tierScale >= bestScale * kClearlyLarger)) {
+      best = tierBest;
+      bestScale = tierScale;
     }
   }
   if (best.empty()) {

@@ -65,23 +65,40 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
   struct Case {
     std::string name;
     int lines;
+    /// Marks piled higher than any language writes them, which may stand over the well.
+    bool piledUp = false;
+    /// A line may end only where a blank parts two words; any number of lines, if `lines` is 0.
+    bool partedAtBlanks = false;
+    /// How large a line stands at least, as a share of a short name's line.
+    double leastShare = 0.4;
   };
-  // With marks below and above the letters, a final nun that reaches below the line, and a long
-  // right-to-left name.
-  const std::vector<Case> cases = {{"mittens", 1},
-                                   {"котофей иванович", 1},
-                                   {"bartholomew whiskerton-fluffpaws", 2},
-                                   {"whiskertonfluffpawsbartholomew12", 2},
-                                   {"عبد الرحمن بن محمد الأحمد الكبير", 2},
-                                   {"אהרן בן נחשון", 1},
-                                   {"प्रियंका शर्मा", 1}};
-  constexpr double kLeastShareOfALine = 0.4;
+  const std::string eightMarks = "\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301";
+  // With marks below and above the letters, a final nun that reaches below the line, a long right-to-left
+  // name, and as many marks on each letter as a name may carry.
+  const std::vector<Case> cases = {
+      {"mittens", 1},
+      {"котофей иванович", 1},
+      {"bartholomew whiskerton-fluffpaws", 2},
+      {"mo whiskerton-fluffpawsbartholom", 2},  // a short first word, where the hyphen parts it better
+      {"whiskertonfluffpawsbartholomew12", 2},
+      {"عبد الرحمن بن محمد الأحمد الكبير", 2},
+      {"אהרן בן נחשון", 1},
+      {"דָּוִד", 1},
+      {"प्रियंका शर्मा", 1},
+      {"a" + eightMarks, 1, true},
+      {"x" + eightMarks + "y" + eightMarks + "z" + eightMarks, 1, true},
+      // Thai vowels above, of combining class 0.
+      {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", 1, true},
+      // Two lines of sixteen wide letters, which no other break lets stand larger.
+      {"အောင်ဆန်းစုကြည် ဒေါ်ခင်ကြည်မြင့်", 2, false, true, 0.35},
+      {"ស្រីពេជ្រ សុខា ចាន់ធា ពេជ្រចិន្ដ", 0, false, true}};
   for (const Case& each : cases) backend.addUser(each.name, "secret1");
   for (const auto [wide, high] : test::kWindowSizes) {
     restartIn({wide, high});
     enterGame();
     run(1s);
     double fullLine = 0;
+    double twoLineScale = 0;
     for (const Case& each : cases) {
       // A guest logs in from the settings; a registered player logs out first.
       const bool registered = findNamed("namePlate") != nullptr;
@@ -104,12 +121,29 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
       const Rect ink = field.inkBounds();
       const Rect inkShown = Rect::spanning(field.localToGlobal(ink.topLeft()),
                                            field.localToGlobal({ink.right(), ink.bottom()}));
-      EXPECT_TRUE(inkShown.liesWithin(wellOf(background))) << where << " ink";
-      EXPECT_EQ(std::ranges::count(field.text(), '\n') + 1, each.lines) << where;
+      const Rect well = wellOf(background);
+      if (each.piledUp) {
+        // The letters read at least as large as a name of two lines; only the marks stand over the well.
+        EXPECT_GE(field.scaleX(), twoLineScale) << where;
+        EXPECT_TRUE((Rect{inkShown.x, well.y, inkShown.width, inkShown.bottom() - well.y}.liesWithin(well)))
+            << where << " letters";
+      } else {
+        EXPECT_TRUE(inkShown.liesWithin(well)) << where << " ink";
+      }
+      if (each.lines == 2) twoLineScale = std::max(twoLineScale, field.scaleX());
+      const auto lines = std::ranges::count(field.text(), '\n') + 1;
+      if (each.lines > 0) {
+        EXPECT_EQ(lines, each.lines) << where;
+      }
+      if (each.partedAtBlanks) {
+        std::string joined = field.text();
+        std::ranges::replace(joined, '\n', ' ');
+        EXPECT_EQ(joined, each.name) << where;
+      }
       // A short name's ink fills the well's height, which two lines share, with the gap between them.
-      const double line = shown.height / each.lines;
+      const double line = shown.height / static_cast<double>(lines);
       if (fullLine == 0) fullLine = line;
-      EXPECT_GE(line, fullLine * kLeastShareOfALine) << where;
+      EXPECT_GE(line, fullLine * each.leastShare) << where;
     }
   }
 }
