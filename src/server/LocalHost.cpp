@@ -13,6 +13,8 @@
 #include "server/ByteRange.h"
 #include "server/HttpStatus.h"
 #include "server/ListeningSocket.h"
+#include "server/Refusal.h"
+#include "server/RequestHead.h"
 #include "server/RequestText.h"
 
 // The HTTP engine is libmicrohttpd: one thread waits on every connection at once, so that an idle, slow or
@@ -76,11 +78,25 @@ std::size_t unescape(void* /*context*/, MHD_Connection* /*connection*/, char* te
   return unescapePath(text);
 }
 
+ApiResponse busy() {
+  return ApiServer::refused(kUnavailable, refusalText(Refused::Busy));
+}
+
+/// The whole answer to a head that the gate refuses, in the same form as the engine's.
+std::string refusalOfHead(const RequestHead& head) {
+  const ApiResponse answer = ApiServer::refused(head.status, refusalText(*head.reason));
+  return fmt::format(
+      "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+      answer.status, MHD_get_reason_phrase_for(static_cast<unsigned>(answer.status)), answer.body.size(),
+      answer.body);
+}
+
 /// Lets the process hold as many connections as the engine takes, within what the system allows it.
 void allowManyDescriptors() {
   rlimit limit{};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-  const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, kMaxConnections + 1024);
+  // Those whose heads are still coming wait at the gate, beside those that the engine holds.
+  const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, 2 * kMaxConnections + 1024);
   if (limit.rlim_cur >= wanted) return;
   limit.rlim_cur = wanted;
   ::setrlimit(RLIMIT_NOFILE, &limit);
@@ -134,12 +150,12 @@ struct LocalHost::Engine {
       exchange.request.signature = header(connection, ApiServer::kSignatureHeader);
       const auto length = declaredLength(connection);
       if (length > ApiServer::kMaxBodyBytes) return queue(host, connection, exchange, ApiServer::tooLarge());
-      // A chunked one, which has no length, may grow to the largest.
+      // A chunked one, which has no length, may grow to the largest. The gate let no other coding through.
       const bool chunked = !header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).empty();
       const std::size_t body = length.value_or(chunked ? ApiServer::kMaxBodyBytes : 0);
       if (body > kOwnBodyBytes) {
         auto share = host._bodies.take(body);
-        if (!share) return queue(host, connection, exchange, {kUnavailable, ""});
+        if (!share) return queue(host, connection, exchange, busy());
         exchange.bodyShare = std::move(*share);
       }
       exchange.request.body.reserve(body);
@@ -149,7 +165,10 @@ struct LocalHost::Engine {
         path && (method == MHD_HTTP_METHOD_GET || method == MHD_HTTP_METHOD_HEAD)) {
       return sendAsset(host, connection, exchange, std::string(*path));
     }
-    return queue(host, connection, exchange, {kNotFound, ""}, nullptr);
+    const bool call = url.starts_with(kApiPrefix.substr(0, kApiPrefix.size() - 1));
+    return queue(host, connection, exchange,
+                 ApiServer::refused(kNotFound, call ? refusalText(Refused::NoSuchService)
+                                                      : refusalText(Refused::NoSuchFile)));
   }
 
   static MHD_Result dispatch(LocalHost& host, MHD_Connection* connection, Exchange& exchange) {
@@ -163,7 +182,7 @@ struct LocalHost::Engine {
       MHD_resume_connection(connection);
     });
     if (!taken) {
-      exchange.reply = {kUnavailable, ""};
+      exchange.reply = busy();
       MHD_resume_connection(connection);
     }
     return MHD_YES;
@@ -172,11 +191,12 @@ struct LocalHost::Engine {
   static MHD_Result sendAsset(LocalHost& host, MHD_Connection* connection, Exchange& exchange,
                               const std::string& path) {
     auto file = host._assets.open(path);
-    if (!file) return queue(host, connection, exchange, {kNotFound, ""}, nullptr);
+    if (!file) return queue(host, connection, exchange, ApiServer::refused(kNotFound, refusalText(Refused::NoSuchFile)));
     const std::uint64_t size = file->size();
     const auto slice = sliceOf(header(connection, MHD_HTTP_HEADER_RANGE), size);
     if (!slice) {
-      return queue(host, connection, exchange, {kRangeNotSatisfiable, ""}, nullptr,
+      return queue(host, connection, exchange,
+                   ApiServer::refused(kRangeNotSatisfiable, refusalText(Refused::PastTheEnd)), "application/json",
                    fmt::format("bytes */{}", size));
     }
     FileDescriptor descriptor = std::move(*file).release();
@@ -222,7 +242,17 @@ struct LocalHost::Engine {
     auto& host = *static_cast<LocalHost*>(context);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
       const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-      *socketContext = new ConnectionClock::Handle(host._clock.watch(socket, host._requestLimit));
+      // The time that the head took at the gate counts too.
+      auto accepted = HeadGate::Clock::now();
+      {
+        const std::scoped_lock lock(host._acceptedMutex);
+        if (const auto found = host._accepted.find(socket); found != host._accepted.end()) {
+          accepted = found->second;
+          host._accepted.erase(found);
+        }
+      }
+      const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(HeadGate::Clock::now() - accepted);
+      *socketContext = new ConnectionClock::Handle(host._clock.watch(socket, host._requestLimit - spent));
     } else if (*socketContext != nullptr) {
       auto* watch = static_cast<ConnectionClock::Handle*>(*socketContext);
       host._clock.forget(*watch);
@@ -248,11 +278,18 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
       _requestLimit(options.requestLimit),
       _responseLimit(options.responseLimit) {
   allowManyDescriptors();
-  ListeningSocket listening = listenOnLoopback(options.port);
-  _port = listening.port;
-  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
+  ListeningSocket listening;
+  if (options.socketFile.empty()) {
+    listening = listenOnLoopback(options.port);
+    _port = listening.port;
+  } else {
+    listening.socket = listenOnFile(options.socketFile);
+    _socketFile = options.socketFile;
+  }
+  // The gate takes the connections, and hands each to the engine once its head has been judged.
+  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME |
+                         MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC;
   _daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Engine::answer, this,                            //
-                             MHD_OPTION_LISTEN_SOCKET, listening.socket.get(),                             //
                              MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                        //
                              MHD_OPTION_CONNECTION_LIMIT, kMaxConnections,                                 //
                              MHD_OPTION_THREAD_POOL_SIZE, kConnectionThreads,                              //
@@ -262,13 +299,29 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
                              MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,                             //
                              MHD_OPTION_END);
   if (_daemon == nullptr) {
-    throw std::runtime_error(
-        fmt::format("Cannot serve on {}:{}: the system refused the server its threads", kLoopback, _port));
+    throw std::runtime_error(fmt::format("Cannot serve on {}: the system refused the server its threads", url()));
   }
-  static_cast<void>(listening.socket.release());  // the engine closes it when it stops
+  _gate = std::make_unique<HeadGate>(
+      std::move(listening.socket), HeadGate::Limits{.connections = kMaxConnections, .time = _requestLimit},
+      [this](HeadGate::Connection connection) {
+        const int socket = connection.socket.release();
+        {
+          const std::scoped_lock lock(_acceptedMutex);
+          _accepted[socket] = connection.accepted;
+        }
+        // The engine closes the socket even when it cannot take it.
+        if (MHD_add_connection(_daemon, socket, reinterpret_cast<const sockaddr*>(&connection.peer),
+                               connection.peerLength) != MHD_YES) {
+          const std::scoped_lock lock(_acceptedMutex);
+          _accepted.erase(socket);
+        }
+      },
+      &refusalOfHead);
 }
 
 LocalHost::~LocalHost() {
+  // No connection is passed on once the engine has begun to stop.
+  _gate.reset();
   // The calls under way finish and wake their connections, which the engine then answers or ends.
   _workers.stop();
   _boardWorkers.stop();
@@ -276,7 +329,7 @@ LocalHost::~LocalHost() {
 }
 
 std::string LocalHost::url() const {
-  return fmt::format("http://{}:{}", kLoopback, _port);
+  return _socketFile.empty() ? fmt::format("http://{}:{}", kLoopback, _port) : std::string("http://localhost");
 }
 
 }  // namespace purr::server

@@ -245,6 +245,8 @@ TEST_F(HostingTest, ARangeRequestCostsNoMoreThanTheFileItself) {
   const LocalHost host(config, {.assetDirectory = assets});
   httplib::Client client("127.0.0.1", host.port());
 
+  const std::string pastTheEnd =
+      ApiServer::refused(416, server::refusalText(server::Refused::PastTheEnd)).body;
   std::string fifty = "bytes=0-";
   for (int range = 1; range < 50; ++range) fifty += ",0-";
   const std::size_t size = bytes.size();
@@ -255,8 +257,8 @@ TEST_F(HostingTest, ARangeRequestCostsNoMoreThanTheFileItself) {
       {"bytes=-5", 206, bytes.substr(size - 5), fmt::format("bytes {}-{}/{}", size - 5, size - 1, size)},
       {"bytes=1048570-99999999", 206, bytes.substr(size - 6),
        fmt::format("bytes {}-{}/{}", size - 6, size - 1, size)},
-      {"bytes=2000000-", 416, "", fmt::format("bytes */{}", size)},
-      {fmt::format("bytes={}-", size), 416, "", fmt::format("bytes */{}", size)},
+      {"bytes=2000000-", 416, pastTheEnd, fmt::format("bytes */{}", size)},
+      {fmt::format("bytes={}-", size), 416, pastTheEnd, fmt::format("bytes */{}", size)},
   };
   for (const auto& [range, status, body, contentRange] : cases) {
     const auto result = client.Get("/assets/atlas.png", {{"Range", range}});

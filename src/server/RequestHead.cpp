@@ -1,0 +1,121 @@
+#include "server/RequestHead.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "server/RequestText.h"
+
+namespace purr::server {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr char kDelete = 0x7F;
+
+RequestHead refuse(HttpStatus status, RefusalOf<> reason) {
+  return {RequestHead::Verdict::Refused, status, reason};
+}
+
+RequestHead broken() {
+  return refuse(kBadRequest, Refused::NotHttp);
+}
+
+bool isTokenChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u > ' ' && u < kDelete && std::string_view("\"(),/:;<=>?@[\\]{}").find(c) == std::string_view::npos);
+}
+
+bool isToken(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, isTokenChar);
+}
+
+/// Visible characters, as an address must be written.
+bool isVisible(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u > ' ' && u < kDelete;
+  });
+}
+
+/// A field's value may hold spaces, tabs, visible characters and bytes past ASCII, and no other control.
+bool isFieldValue(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return c == ' ' || c == '\t' || (u > ' ' && u != kDelete);
+  });
+}
+
+bool isSoundRequestLine(std::string_view line) {
+  const std::size_t first = line.find(' ');
+  const std::size_t last = line.rfind(' ');
+  if (first == std::string_view::npos || first == last) return false;
+  const std::string_view version = line.substr(last + 1);
+  return isToken(line.substr(0, first)) && isVisible(line.substr(first + 1, last - first - 1)) &&
+         (version == "HTTP/1.1" || version == "HTTP/1.0");
+}
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
+
+RequestHead RequestHead::judge(std::string_view received) {
+  const std::size_t end = received.find("\r\n\r\n");
+  if (end == std::string_view::npos) {
+    if (received.size() < kMaxBytes) return {};
+    return received.find(kLineEnd) == std::string_view::npos ? refuse(kUriTooLong, Refused::AddressTooLong)
+                                                              : refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
+  }
+  if (end + 2 * kLineEnd.size() > kMaxBytes) return refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
+  std::string_view rest = received.substr(0, end + kLineEnd.size());
+  // Every line ends in CR LF, and neither stands anywhere else.
+  std::size_t lines = 0;
+  std::optional<std::string_view> length;
+  std::optional<std::string_view> coding;
+  bool firstLine = true;
+  while (!rest.empty()) {
+    const std::size_t cut = rest.find(kLineEnd);
+    const std::string_view line = rest.substr(0, cut);
+    rest.remove_prefix(cut + kLineEnd.size());
+    if (line.find_first_of("\r\n") != std::string_view::npos) return broken();
+    if (std::exchange(firstLine, false)) {
+      if (!isSoundRequestLine(line)) return broken();
+      continue;
+    }
+    if (++lines > kMaxHeaderLines) return refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
+    // A line that begins with a blank would continue the one before, which HTTP/1.1 no longer allows; no
+    // blank may stand before the colon either.
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos || !isToken(line.substr(0, colon))) return broken();
+    const std::string_view name = line.substr(0, colon);
+    const std::string_view value = line.substr(colon + 1);
+    if (!isFieldValue(value)) return broken();
+    if (sameName(name, "Content-Length")) {
+      const std::string_view number = trimmed(value);
+      if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
+        return broken();
+      }
+      // Two lengths that differ cannot both describe the body.
+      if (length && *length != number) return broken();
+      length = number;
+    } else if (sameName(name, "Transfer-Encoding")) {
+      // Chunked is the one coding taken, and once.
+      if (coding || !sameName(trimmed(value), "chunked")) return broken();
+      coding = value;
+    }
+  }
+  if (length && coding) return broken();
+  if (length && !wholeNumber(*length)) return refuse(kTooLarge, Refused::TooLarge);
+  return {Verdict::Sound};
+}
+
+}  // namespace purr::server
