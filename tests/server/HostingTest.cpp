@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -26,6 +29,8 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 using testing::ThrowsMessage;
+using namespace std::string_literals;
+using server::Refused;
 
 Json parsed(const std::string& text) {
   return Json::parse(text).value_or(Json());
@@ -315,44 +320,53 @@ TEST_F(HostingTest, AnAnswerThatIsReadTooSlowlyIsCutOffAtItsLimit) {
 TEST_F(HostingTest, SlowBodiesShareOneBoundWhileAPlayersCallStillGetsIn) {
   const LocalHost host(config, {.assetDirectory = assets});
   constexpr std::size_t kDeclared = 16'000;
-  const std::string opening =
-      fmt::format("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", kDeclared,
-                  std::string(kDeclared - 1, 'b'));
-  // Enough that they could hold over 9 MiB between them, were nothing to refuse them.
-  const auto crowd = [&] {
-    std::vector<std::unique_ptr<Connection>> slow;
-    for (int client = 0; client < 600; ++client) {
-      slow.push_back(std::make_unique<Connection>(host.port()));
-      slow.back()->send(opening);
-    }
-    return slow;
+  const std::string busy = ApiServer::refused(503, server::refusalText(Refused::Busy)).body;
+  // A chunked body declares nothing, so it holds as much as the largest may grow to.
+  const std::vector<std::pair<std::string, std::string>> openings{
+      {"declared", fmt::format("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}",
+                               kDeclared, std::string(kDeclared - 1, 'b'))},
+      {"chunked", "POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nb"},
   };
-  // Refusals come as the server reaches each connection: counted until no more come for a while.
-  const auto refused = [](std::vector<std::unique_ptr<Connection>>& slow) {
-    std::vector<bool> seen(slow.size());
-    long count = 0;
-    for (auto quiet = 0ms; quiet < 500ms; quiet += 50ms) {
-      std::this_thread::sleep_for(50ms);
-      for (std::size_t client = 0; client < slow.size(); ++client) {
-        if (seen[client] || !slow[client]->arrived(0ms).starts_with("HTTP/1.1 503")) continue;
-        seen[client] = true;
-        ++count;
-        quiet = 0ms;
+  for (const auto& [kind, opening] : openings) {
+    // Enough that they could hold over 9 MiB between them, were nothing to refuse them.
+    const auto crowd = [&] {
+      std::vector<std::unique_ptr<Connection>> slow;
+      for (int client = 0; client < 600; ++client) {
+        slow.push_back(std::make_unique<Connection>(host.port()));
+        slow.back()->send(opening);
       }
-    }
-    return count;
-  };
+      return slow;
+    };
+    // Refusals come as the server reaches each connection: counted until no more come for a while.
+    const auto refused = [&busy](std::vector<std::unique_ptr<Connection>>& slow) {
+      std::vector<bool> seen(slow.size());
+      long count = 0;
+      for (auto quiet = 0ms; quiet < 500ms; quiet += 50ms) {
+        std::this_thread::sleep_for(50ms);
+        for (std::size_t client = 0; client < slow.size(); ++client) {
+          if (seen[client]) continue;
+          const std::string answer = slow[client]->arrived(0ms);
+          if (!answer.starts_with("HTTP/1.1 503")) continue;
+          EXPECT_THAT(answer, testing::EndsWith(busy));
+          seen[client] = true;
+          ++count;
+          quiet = 0ms;
+        }
+      }
+      return count;
+    };
 
-  auto slow = crowd();
-  const long firstRefused = refused(slow);
-  EXPECT_GT(firstRefused, 0);
-  EXPECT_LT(firstRefused, 600);
-  EXPECT_TRUE(overHttp(host.port())(Player(overHttp(host.port())).body(Message::GameInfo)).has("cats"));
-  // Once they go, what they held is free again: had it stayed taken, every one would now be refused.
-  slow.clear();
-  std::this_thread::sleep_for(200ms);
-  slow = crowd();
-  EXPECT_LT(refused(slow), 600);
+    auto slow = crowd();
+    const long firstRefused = refused(slow);
+    EXPECT_GT(firstRefused, 0) << kind;
+    EXPECT_LT(firstRefused, 600) << kind;
+    EXPECT_TRUE(overHttp(host.port())(Player(overHttp(host.port())).body(Message::GameInfo)).has("cats"));
+    // Once they go, what they held is free again: had it stayed taken, every one would now be refused.
+    slow.clear();
+    std::this_thread::sleep_for(200ms);
+    slow = crowd();
+    EXPECT_LT(refused(slow), 600) << kind;
+  }
 }
 
 TEST_F(HostingTest, SlowClientsDoNotHoldUpOtherPlayers) {
@@ -434,6 +448,113 @@ TEST_F(HostingTest, ThousandsOfHeaderLinesAreRefused) {
   Connection client(host.port());
   client.send(flood + "\r\n");
   EXPECT_THAT(client.reply(), testing::AnyOf(StartsWith("HTTP/1.1 431"), StartsWith("HTTP/1.1 413")));
+}
+
+TEST_F(HostingTest, WhatHttpForbidsIsRefusedWithTheTablesTextAndWhatItAllowsGoesThrough) {
+  const LocalHost host(config, {.assetDirectory = assets});
+  const std::string call = "POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\n";
+  const std::string asset = "GET /assets/atlas.png HTTP/1.1\r\nHost: x\r\n";
+  const auto refusal = [](int status, std::string_view text) {
+    return std::pair{fmt::format("HTTP/1.1 {} ", status), ApiServer::refused(status, text).body};
+  };
+  const auto broken = refusal(400, server::refusalText(Refused::NotHttp));
+  const auto unsigned_ = refusal(401, server::refusalText(Refused::NotSigned));
+  const auto absent = refusal(404, server::refusalText(Refused::NoSuchFile));
+  const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> cases{
+      // A NUL would cut the path short, before its length was checked, or hide what follows it.
+      {"GET /assets/textures.xml\0.png HTTP/1.1\r\nHost: x\r\n\r\n"s, broken},
+      {"GET /assets/a\0"s + std::string(80, 'b') + " HTTP/1.1\r\nHost: x\r\n\r\n", broken},
+      {asset + "X-A: 1\0 2\r\n\r\n"s, broken},
+      {asset + "X-A: 1\r\n 2\r\n\r\n", broken},
+      {asset + "X-A : 1\r\n\r\n", broken},
+      {asset + "X-A: 1\rX-B: 2\r\n\r\n", broken},
+      {"GET /assets/atlas.png HTTP/2.0\r\nHost: x\r\n\r\n", broken},
+      {call + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", broken},
+      {call + "Content-Length: abc\r\n\r\n", broken},
+      {call + "Content-Length: -1\r\n\r\n", broken},
+      {call + "Content-Length: 18446744073709551616\r\n\r\n", refusal(413, server::refusalText(Refused::TooLarge))},
+      {call + "Transfer-Encoding: gzip\r\n\r\n", broken},
+      {call + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", broken},
+      {call + "Transfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n2\r\n{}\r\n0\r\n\r\n", broken},
+      {asset + "X-A: " + std::string(5000, 'a') + "\r\n\r\n",
+       refusal(431, server::refusalText(Refused::HeadersTooLarge))},
+      {"GET /assets/" + std::string(5000, 'a') + " HTTP/1.1\r\n\r\n",
+       refusal(414, server::refusalText(Refused::AddressTooLong))},
+      // What the rules allow reaches the server, which answers it.
+      {call + "content-length: 2\r\nCONTENT-LENGTH: 2\r\n\r\n{}", unsigned_},
+      {call + "transfer-encoding: Chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", unsigned_},
+      {"GET /assets/absent.png HTTP/1.0\r\nX-A:\t\xE9t\xE9 \r\nX-B:\r\n\r\n", absent},
+  };
+  for (const auto& [request, answer] : cases) {
+    Connection client(host.port());
+    client.send(request);
+    const std::string reply = client.reply();
+    const std::string shown = request.substr(0, 80);
+    EXPECT_THAT(reply, StartsWith(answer.first)) << shown;
+    EXPECT_THAT(reply, testing::EndsWith("\r\n\r\n" + answer.second)) << shown;
+  }
+}
+
+/// A client of a socket file.
+int connectTo(const fs::path& file) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  file.native().copy(address.sun_path, sizeof address.sun_path - 1);
+  if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    const int error = errno;
+    ::close(socket);
+    errno = error;
+    return -1;
+  }
+  return socket;
+}
+
+TEST_F(HostingTest, OnASocketFileOnlyItsOwnerCanReachTheServer) {
+  std::ofstream(assets / "atlas.png") << "picture";
+  const fs::path file = root / "data" / "backend.socket";
+  // One that an earlier run left is replaced.
+  std::optional<LocalHost> host;
+  host.emplace(config, LocalHost::Options{.assetDirectory = assets, .socketFile = file});
+  host.reset();
+  host.emplace(config, LocalHost::Options{.assetDirectory = assets, .socketFile = file});
+  EXPECT_EQ(host->port(), 0);
+  EXPECT_EQ(host->url(), "http://localhost");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  const int owner = connectTo(file);
+  ASSERT_GE(owner, 0) << std::strerror(errno);
+  const std::string request = "GET /assets/atlas.png HTTP/1.1\r\nHost: localhost\r\n\r\n";
+  ::send(owner, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string reply(4096, '\0');
+  std::size_t got = 0;
+  for (ssize_t piece = 1; piece > 0; got += static_cast<std::size_t>(std::max<ssize_t>(piece, 0))) {
+    piece = ::recv(owner, reply.data() + got, reply.size() - got, 0);
+  }
+  ::close(owner);
+  EXPECT_THAT(reply.substr(0, got), AllOf(StartsWith("HTTP/1.1 200"), testing::EndsWith("\r\n\r\npicture")));
+
+  if (::geteuid() != 0) {
+    std::cout << "Not run as root: no other user to try the socket file as\n";
+  } else {
+    // Another user, as a program of anyone else on the computer would be.
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const bool other = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+      const int socket = other ? connectTo(file) : -1;
+      ::_exit(!other ? 2 : socket < 0 && errno == EACCES ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "another user reached the socket file (1), or could not be (2)";
+  }
+
+  // Nothing but a socket or a link is the server's to remove.
+  host.reset();
+  fs::remove(file);
+  std::ofstream(file) << "the player's";
+  EXPECT_THAT([&] { host.emplace(config, LocalHost::Options{.assetDirectory = assets, .socketFile = file}); },
+              ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
 }
 
 TEST(ConnectionClockTest, AConnectionEndsAtItsDeadlineUnlessItIsRenewed) {
