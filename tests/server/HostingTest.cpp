@@ -315,6 +315,11 @@ TEST_F(HostingTest, AnAnswerThatIsReadTooSlowlyIsCutOffAtItsLimit) {
   const std::string reply = reader.reply();
   EXPECT_THAT(reply, StartsWith("HTTP/1.1 200"));
   EXPECT_LT(reply.size(), bytes.size());
+  // The limits that a host has unless told otherwise, as the contract names them: a slower reader of the
+  // largest asset still gets it whole over a poor line, and a quicker cut would fail its load.
+  const LocalHost::Options usual;
+  EXPECT_EQ(usual.requestLimit, 30s);
+  EXPECT_EQ(usual.responseLimit, 60s);
 }
 
 TEST_F(HostingTest, SlowBodiesShareOneBoundWhileAPlayersCallStillGetsIn) {
