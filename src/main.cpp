@@ -81,8 +81,9 @@ int play(const CommandLine& commandLine, bool& started) {
   game::Config config = configFor(ownBackend ? ownBackend->url() : std::string(build::kBackendUrl));
 
   Window window(kTitle, commandLine.width, commandLine.height);
-  CurlTransport transport(TransferLimits{}, ownBackend ? SocketRoute{ownBackend->url(), ownBackend->socketFile()}
-                                                       : SocketRoute{});
+  CurlTransport transport(TransferLimits{}, ownBackend
+                                                ? SocketRoute{ownBackend->url(), ownBackend->socketFile()}
+                                                : SocketRoute{});
   OpenAlDevice sound;
   KeyringCredentialStore credentials(directories.data);
 

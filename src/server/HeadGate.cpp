@@ -30,7 +30,8 @@ HeadGate::HeadGate(FileDescriptor listening, Limits limits, Pass pass, Answer an
       _limits(limits),
       _pass(std::move(pass)),
       _answer(std::move(answer)) {
-  if (!_events || !_stop) throw std::runtime_error("Cannot serve: the system refused the server a means to wait");
+  if (!_events || !_stop)
+    throw std::runtime_error("Cannot serve: the system refused the server a means to wait");
   ::fcntl(_listening.get(), F_SETFL, ::fcntl(_listening.get(), F_GETFL) | O_NONBLOCK);
   add(_events.get(), _stop.get(), EPOLLIN);
   listen(true);
@@ -73,9 +74,9 @@ void HeadGate::run() {
 void HeadGate::acceptAll() {
   while (_waiting.size() < _limits.connections) {
     Connection connection;
-    connection.socket = FileDescriptor(
-        ::accept4(_listening.get(), reinterpret_cast<sockaddr*>(&connection.peer), &connection.peerLength,
-                  SOCK_CLOEXEC | SOCK_NONBLOCK));
+    connection.socket =
+        FileDescriptor(::accept4(_listening.get(), reinterpret_cast<sockaddr*>(&connection.peer),
+                                 &connection.peerLength, SOCK_CLOEXEC | SOCK_NONBLOCK));
     if (!connection.socket) break;
     const int socket = connection.socket.get();
     connection.accepted = Clock::now();
@@ -95,8 +96,8 @@ void HeadGate::look(int socket) {
   std::array<char, RequestHead::kMaxBytes> bytes{};
   const ssize_t received = ::recv(socket, bytes.data(), bytes.size(), MSG_PEEK | MSG_DONTWAIT);
   if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
-  const auto head = received > 0 ? RequestHead::judge({bytes.data(), static_cast<std::size_t>(received)})
-                                 : RequestHead{};
+  const auto head =
+      received > 0 ? RequestHead::judge({bytes.data(), static_cast<std::size_t>(received)}) : RequestHead{};
   // Still to come, unless it ended or failed before its head was whole, when there is nobody to answer.
   if (received > 0 && head.verdict == RequestHead::Verdict::Incomplete) return;
   Connection connection = std::move(found->second);

@@ -60,13 +60,14 @@ FileDescriptor listenOnFile(const std::filesystem::path& file) {
   }
   FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   // The mode is set before any program can connect, as the socket listens only after it.
-  const bool listening = socket &&
-                         ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-                         ::chmod(name.c_str(), S_IRUSR | S_IWUSR) == 0 && ::listen(socket.get(), SOMAXCONN) == 0;
+  const bool listening =
+      socket && ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      ::chmod(name.c_str(), S_IRUSR | S_IWUSR) == 0 && ::listen(socket.get(), SOMAXCONN) == 0;
   if (listening) return socket;
-  throw std::runtime_error(fmt::format("Cannot open the game's own backend at {}: {}. Make sure that the folder "
-                                       "is yours and writable, then start the game again",
-                                       name, std::strerror(errno)));
+  throw std::runtime_error(
+      fmt::format("Cannot open the game's own backend at {}: {}. Make sure that the folder "
+                  "is yours and writable, then start the game again",
+                  name, std::strerror(errno)));
 }
 
 }  // namespace purr::server

@@ -168,7 +168,7 @@ struct LocalHost::Engine {
     const bool call = url.starts_with(kApiPrefix.substr(0, kApiPrefix.size() - 1));
     return queue(host, connection, exchange,
                  ApiServer::refused(kNotFound, call ? refusalText(Refused::NoSuchService)
-                                                      : refusalText(Refused::NoSuchFile)));
+                                                    : refusalText(Refused::NoSuchFile)));
   }
 
   static MHD_Result dispatch(LocalHost& host, MHD_Connection* connection, Exchange& exchange) {
@@ -191,13 +191,15 @@ struct LocalHost::Engine {
   static MHD_Result sendAsset(LocalHost& host, MHD_Connection* connection, Exchange& exchange,
                               const std::string& path) {
     auto file = host._assets.open(path);
-    if (!file) return queue(host, connection, exchange, ApiServer::refused(kNotFound, refusalText(Refused::NoSuchFile)));
+    if (!file)
+      return queue(host, connection, exchange,
+                   ApiServer::refused(kNotFound, refusalText(Refused::NoSuchFile)));
     const std::uint64_t size = file->size();
     const auto slice = sliceOf(header(connection, MHD_HTTP_HEADER_RANGE), size);
     if (!slice) {
       return queue(host, connection, exchange,
-                   ApiServer::refused(kRangeNotSatisfiable, refusalText(Refused::PastTheEnd)), "application/json",
-                   fmt::format("bytes */{}", size));
+                   ApiServer::refused(kRangeNotSatisfiable, refusalText(Refused::PastTheEnd)),
+                   "application/json", fmt::format("bytes */{}", size));
     }
     FileDescriptor descriptor = std::move(*file).release();
     // The engine wants it blocking; a plain file never blocks anyway.
@@ -251,7 +253,8 @@ struct LocalHost::Engine {
           host._accepted.erase(found);
         }
       }
-      const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(HeadGate::Clock::now() - accepted);
+      const auto spent =
+          std::chrono::duration_cast<std::chrono::milliseconds>(HeadGate::Clock::now() - accepted);
       *socketContext = new ConnectionClock::Handle(host._clock.watch(socket, host._requestLimit - spent));
     } else if (*socketContext != nullptr) {
       auto* watch = static_cast<ConnectionClock::Handle*>(*socketContext);
@@ -299,7 +302,8 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
                              MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,                             //
                              MHD_OPTION_END);
   if (_daemon == nullptr) {
-    throw std::runtime_error(fmt::format("Cannot serve on {}: the system refused the server its threads", url()));
+    throw std::runtime_error(
+        fmt::format("Cannot serve on {}: the system refused the server its threads", url()));
   }
   _gate = std::make_unique<HeadGate>(
       std::move(listening.socket), HeadGate::Limits{.connections = kMaxConnections, .time = _requestLimit},
@@ -329,7 +333,8 @@ LocalHost::~LocalHost() {
 }
 
 std::string LocalHost::url() const {
-  return _socketFile.empty() ? fmt::format("http://{}:{}", kLoopback, _port) : std::string("http://localhost");
+  return _socketFile.empty() ? fmt::format("http://{}:{}", kLoopback, _port)
+                             : std::string("http://localhost");
 }
 
 }  // namespace purr::server

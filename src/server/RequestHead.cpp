@@ -22,7 +22,8 @@ RequestHead broken() {
 
 bool isTokenChar(char c) {
   const auto u = static_cast<unsigned char>(c);
-  return (u > ' ' && u < kDelete && std::string_view("\"(),/:;<=>?@[\\]{}").find(c) == std::string_view::npos);
+  return (u > ' ' && u < kDelete &&
+          std::string_view("\"(),/:;<=>?@[\\]{}").find(c) == std::string_view::npos);
 }
 
 bool isToken(std::string_view text) {
@@ -72,8 +73,9 @@ RequestHead RequestHead::judge(std::string_view received) {
   const std::size_t end = received.find("\r\n\r\n");
   if (end == std::string_view::npos) {
     if (received.size() < kMaxBytes) return {};
-    return received.find(kLineEnd) == std::string_view::npos ? refuse(kUriTooLong, Refused::AddressTooLong)
-                                                              : refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
+    return received.find(kLineEnd) == std::string_view::npos
+               ? refuse(kUriTooLong, Refused::AddressTooLong)
+               : refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
   }
   if (end + 2 * kLineEnd.size() > kMaxBytes) return refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
   std::string_view rest = received.substr(0, end + kLineEnd.size());

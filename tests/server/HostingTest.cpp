@@ -330,9 +330,12 @@ TEST_F(HostingTest, SlowBodiesShareOneBoundWhileAPlayersCallStillGetsIn) {
   const std::vector<std::pair<std::string, std::string>> openings{
       {"declared", fmt::format("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}",
                                kDeclared, std::string(kDeclared - 1, 'b'))},
-      {"chunked", "POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nb"},
+      {"chunked",
+       "POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nb"},
   };
-  for (const auto& [kind, opening] : openings) {
+  for (const auto& row : openings) {
+    const std::string& kind = row.first;
+    const std::string& opening = row.second;
     // Enough that they could hold over 9 MiB between them, were nothing to refuse them.
     const auto crowd = [&] {
       std::vector<std::unique_ptr<Connection>> slow;
@@ -477,7 +480,8 @@ TEST_F(HostingTest, WhatHttpForbidsIsRefusedWithTheTablesTextAndWhatItAllowsGoes
       {call + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", broken},
       {call + "Content-Length: abc\r\n\r\n", broken},
       {call + "Content-Length: -1\r\n\r\n", broken},
-      {call + "Content-Length: 18446744073709551616\r\n\r\n", refusal(413, server::refusalText(Refused::TooLarge))},
+      {call + "Content-Length: 18446744073709551616\r\n\r\n",
+       refusal(413, server::refusalText(Refused::TooLarge))},
       {call + "Transfer-Encoding: gzip\r\n\r\n", broken},
       {call + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", broken},
       {call + "Transfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n2\r\n{}\r\n0\r\n\r\n", broken},

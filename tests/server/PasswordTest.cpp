@@ -207,9 +207,8 @@ TEST_F(HashingTest, APasswordResetWhileItIsBeingCheckedOpensNoSession) {
   for (int round = 0; round < 3; ++round) {
     const std::string name = "tom" + std::to_string(round);
     Player(askOf(checking)).registerAs(name, "whiskers");
-    std::future<Json> login = std::async(std::launch::async, [&] {
-      return Player(askOf(checking)).authenticate(name, "whiskers");
-    });
+    std::future<Json> login = std::async(
+        std::launch::async, [&] { return Player(askOf(checking)).authenticate(name, "whiskers"); });
     std::this_thread::sleep_for(20ms);
     const auto reset = resetting.handle(TestServer::signedRequest(
         "/user/reset-password", Json::object({{"body", Json::object({{"userName", name}})}}).dump()));

@@ -125,11 +125,14 @@ TEST_F(ScoreboardTest, ReadsWaitForNoWriterAndRankersHoldUpNoGameCall) {
 TEST(ScoreboardRankTest, EqualValuesRankByTheFirstEntryAndTheCountStandsAtTheLastRank) {
   TestServer server;
   const auto ask = [&server](const std::string& path, const Json& body) {
-    const auto response = server.handle(TestServer::signedRequest(path, Json::object({{"body", body}}).dump()));
+    const auto response =
+        server.handle(TestServer::signedRequest(path, Json::object({{"body", body}}).dump()));
     return Json::parse(response.body).value_or(Json())["scores"];
   };
   const auto rankOf = [&](const std::string& name) {
-    return ask("/scoreboard/ranking", Json::object({{"board", "alltime0"}, {"userName", name}})).at(0)["rank"].number();
+    return ask("/scoreboard/ranking", Json::object({{"board", "alltime0"}, {"userName", name}}))
+        .at(0)["rank"]
+        .number();
   };
   EXPECT_EQ(rankOf(server::Scoreboards::kSentinel), 0);
   // Entered in this order; ann's rise keeps the number of her first entry, which is lower than bob's.
@@ -145,7 +148,9 @@ TEST(ScoreboardRankTest, EqualValuesRankByTheFirstEntryAndTheCountStandsAtTheLas
     EXPECT_EQ(page.at(at)["userName"].text(), order.at(at + 1));
     EXPECT_EQ(page.at(at)["rank"].number(), at + 2);
   }
-  EXPECT_TRUE(ask("/scoreboard/top", Json::object({{"board", "alltime0"}, {"offset", 4}, {"max", 10}})).elements().empty());
+  EXPECT_TRUE(ask("/scoreboard/top", Json::object({{"board", "alltime0"}, {"offset", 4}, {"max", 10}}))
+                  .elements()
+                  .empty());
   // Never listed, and sharing the last rank, so that it counts the players.
   EXPECT_EQ(rankOf(server::Scoreboards::kSentinel), 4);
 }

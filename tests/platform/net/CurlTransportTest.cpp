@@ -119,7 +119,8 @@ TEST_F(CurlTransportTest, TheOriginOfASocketFileIsReachedThroughItAndNoOtherIs) 
   server::ServerConfig config = TestServer::config();
   config.keepDataIn(root / "data");
   {
-    const server::LocalHost host(config, {.assetDirectory = root / "assets", .socketFile = root / "data" / "s"});
+    const server::LocalHost host(config,
+                                 {.assetDirectory = root / "assets", .socketFile = root / "data" / "s"});
     const SocketRoute route{host.url(), host.socketFile()};
 
     const HttpResponse asset = exchange({host.assetUrl() + "/atlas.png"}, {}, route);
