@@ -64,7 +64,7 @@ void HeadGate::run() {
       if (socket == _listening.get()) {
         acceptAll();
       } else {
-        look(socket);
+        look(socket, (events.at(at).events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) != 0);
       }
     }
     endLate();
@@ -85,12 +85,12 @@ void HeadGate::acceptAll() {
     _byAge.emplace_back(connection.accepted, socket);
     _waiting.emplace(socket, std::move(connection));
     // A head may have come with the connection.
-    look(socket);
+    look(socket, false);
   }
   listen(_waiting.size() < _limits.connections);
 }
 
-void HeadGate::look(int socket) {
+void HeadGate::look(int socket, bool hungUp) {
   const auto found = _waiting.find(socket);
   if (found == _waiting.end()) return;
   std::array<char, RequestHead::kMaxBytes> bytes{};
@@ -99,7 +99,7 @@ void HeadGate::look(int socket) {
   const auto head =
       received > 0 ? RequestHead::judge({bytes.data(), static_cast<std::size_t>(received)}) : RequestHead{};
   // Still to come, unless it ended or failed before its head was whole, when there is nobody to answer.
-  if (received > 0 && head.verdict == RequestHead::Verdict::Incomplete) return;
+  if (received > 0 && !hungUp && head.verdict == RequestHead::Verdict::Incomplete) return;
   Connection connection = std::move(found->second);
   _waiting.erase(found);
   ::epoll_ctl(_events.get(), EPOLL_CTL_DEL, socket, nullptr);

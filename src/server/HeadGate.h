@@ -49,7 +49,8 @@ class HeadGate {
  private:
   void run();
   void acceptAll();
-  void look(int socket);
+  /// Judges what has come; `hungUp` when the client will send no more.
+  void look(int socket, bool hungUp);
   void refuse(int socket, std::size_t received, const RequestHead& head);
   void endLate();
   void listen(bool on);

@@ -468,6 +468,12 @@ TEST_F(HostingTest, WhatHttpForbidsIsRefusedWithTheTablesTextAndWhatItAllowsGoes
   const auto broken = refusal(400, server::refusalText(Refused::NotHttp));
   const auto unsigned_ = refusal(401, server::refusalText(Refused::NotSigned));
   const auto absent = refusal(404, server::refusalText(Refused::NoSuchFile));
+  // Headers as large and as many as the rules let through, and one line more.
+  std::string fullHead = "GET /assets/absent.png HTTP/1.1\r\nHost: x\r\n";
+  for (int line = 10; line < 41; ++line)
+    fullHead += fmt::format("X-L{}: {}\r\n", line, std::string(116, 'a'));
+  std::string manyLines = "GET /assets/absent.png HTTP/1.1\r\n";
+  for (int line = 0; line < 33; ++line) manyLines += "X: 1\r\n";
   const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> cases{
       // A NUL would cut the path short, before its length was checked, or hide what follows it.
       {"GET /assets/textures.xml\0.png HTTP/1.1\r\nHost: x\r\n\r\n"s, broken},
@@ -489,7 +495,9 @@ TEST_F(HostingTest, WhatHttpForbidsIsRefusedWithTheTablesTextAndWhatItAllowsGoes
        refusal(431, server::refusalText(Refused::HeadersTooLarge))},
       {"GET /assets/" + std::string(5000, 'a') + " HTTP/1.1\r\n\r\n",
        refusal(414, server::refusalText(Refused::AddressTooLong))},
+      {manyLines + "\r\n", refusal(431, server::refusalText(Refused::HeadersTooLarge))},
       // What the rules allow reaches the server, which answers it.
+      {fullHead + "\r\n", absent},
       {call + "content-length: 2\r\nCONTENT-LENGTH: 2\r\n\r\n{}", unsigned_},
       {call + "transfer-encoding: Chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", unsigned_},
       {"GET /assets/absent.png HTTP/1.0\r\nX-A:\t\xE9t\xE9 \r\nX-B:\r\n\r\n", absent},
