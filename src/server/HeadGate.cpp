@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <stdexcept>
 
 namespace purr::server {
@@ -107,8 +108,6 @@ void HeadGate::look(int socket, bool hungUp) {
   if (head.verdict == RequestHead::Verdict::Refused) {
     refuse(socket, static_cast<std::size_t>(received), head);
   } else if (head.verdict == RequestHead::Verdict::Sound) {
-    // The engine wants it blocking, as a socket of its own would be.
-    ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) & ~O_NONBLOCK);
     _pass(std::move(connection));
   }
 }

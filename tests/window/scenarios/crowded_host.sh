@@ -87,7 +87,7 @@ times=$(awk -v skip="$calls_before" '
   / \{"msg":/ { if (++sent > skip) queue[++queued] = $1 }
   /Backend call \/code\// { if (++ended > skip) { status = $NF; printf "%d %s\n", ($1 - queue[++done]) * 1000, status } }
 ' "$stamped")
-echo "Calls in ms and status:" $times
+echo "Calls in ms and status: $(tr '\n' ' ' <<<"$times")"
 expect "three purchases and three collections" test "$(grep -c '"msg":0,' "$log")" -ge 3
 while read -r ms status; do
   expect_same "each call's status" "$status" 200
