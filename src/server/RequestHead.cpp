@@ -84,6 +84,8 @@ RequestHead RequestHead::judge(std::string_view received) {
   std::optional<std::string_view> length;
   std::optional<std::string_view> coding;
   bool firstLine = true;
+  bool http11 = false;
+  int hosts = 0;
   while (!rest.empty()) {
     const std::size_t cut = rest.find(kLineEnd);
     const std::string_view line = rest.substr(0, cut);
@@ -91,6 +93,7 @@ RequestHead RequestHead::judge(std::string_view received) {
     if (line.find_first_of("\r\n") != std::string_view::npos) return broken();
     if (std::exchange(firstLine, false)) {
       if (!isSoundRequestLine(line)) return broken();
+      http11 = line.ends_with("HTTP/1.1");
       continue;
     }
     if (++lines > kMaxHeaderLines) return refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
@@ -101,6 +104,7 @@ RequestHead RequestHead::judge(std::string_view received) {
     const std::string_view name = line.substr(0, colon);
     const std::string_view value = line.substr(colon + 1);
     if (!isFieldValue(value)) return broken();
+    if (sameName(name, "Host")) ++hosts;
     if (sameName(name, "Content-Length")) {
       const std::string_view number = trimmed(value);
       if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
@@ -115,7 +119,8 @@ RequestHead RequestHead::judge(std::string_view received) {
       coding = value;
     }
   }
-  if (length && coding) return broken();
+  // HTTP/1.1 names its host once, and no request may name two.
+  if ((length && coding) || hosts > 1 || (http11 && hosts == 0)) return broken();
   if (length && !wholeNumber(*length)) return refuse(kTooLarge, Refused::TooLarge);
   return {Verdict::Sound};
 }

@@ -483,6 +483,8 @@ TEST_F(HostingTest, WhatHttpForbidsIsRefusedWithTheTablesTextAndWhatItAllowsGoes
       {asset + "X-A : 1\r\n\r\n", broken},
       {asset + "X-A: 1\rX-B: 2\r\n\r\n", broken},
       {"GET /assets/atlas.png HTTP/2.0\r\nHost: x\r\n\r\n", broken},
+      {"GET /assets/atlas.png HTTP/1.1\r\n\r\n", broken},
+      {asset + "Host: y\r\n\r\n", broken},
       {call + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", broken},
       {call + "Content-Length: abc\r\n\r\n", broken},
       {call + "Content-Length: -1\r\n\r\n", broken},
@@ -614,7 +616,7 @@ TEST_F(HostingTest, AGameThatStallsBetweenConnectingAndAskingIsStillAnswered) {
   ASSERT_EQ(connect(game, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   std::this_thread::sleep_for(1.5s);
 
-  const std::string_view request = "GET /assets/absent.png HTTP/1.1\r\n\r\n";
+  const std::string_view request = "GET /assets/absent.png HTTP/1.1\r\nHost: x\r\n\r\n";
   send(game, request.data(), request.size(), MSG_NOSIGNAL);
   std::string answer(12, ' ');
   recv(game, answer.data(), answer.size(), MSG_WAITALL);
