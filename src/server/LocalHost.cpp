@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -330,6 +331,7 @@ LocalHost::~LocalHost() {
   _workers.stop();
   _boardWorkers.stop();
   MHD_stop_daemon(_daemon);
+  if (!_socketFile.empty()) ::unlink(_socketFile.c_str());
 }
 
 std::string LocalHost::url() const {

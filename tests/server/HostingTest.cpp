@@ -532,10 +532,19 @@ int connectTo(const fs::path& file) {
 TEST_F(HostingTest, OnASocketFileOnlyItsOwnerCanReachTheServer) {
   std::ofstream(assets / "atlas.png") << "picture";
   const fs::path file = root / "data" / "backend.socket";
-  // One that an earlier run left is replaced.
+  // A server that stops takes its file away; one that a killed run left is replaced.
   std::optional<LocalHost> host;
   host.emplace(config, LocalHost::Options{.assetDirectory = assets, .socketFile = file});
   host.reset();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+  {
+    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    file.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(stale, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(stale);
+  }
   host.emplace(config, LocalHost::Options{.assetDirectory = assets, .socketFile = file});
   EXPECT_EQ(host->port(), 0);
   EXPECT_EQ(host->url(), "http://localhost");
@@ -570,7 +579,6 @@ TEST_F(HostingTest, OnASocketFileOnlyItsOwnerCanReachTheServer) {
 
   // Nothing but a socket or a link is the server's to remove.
   host.reset();
-  fs::remove(file);
   std::ofstream(file) << "the player's";
   EXPECT_THAT([&] { host.emplace(config, LocalHost::Options{.assetDirectory = assets, .socketFile = file}); },
               ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
