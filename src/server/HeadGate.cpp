@@ -73,12 +73,22 @@ void HeadGate::run() {
 }
 
 void HeadGate::acceptAll() {
-  while (_waiting.size() < _limits.connections) {
+  while (_waiting.size() + _held.size() < _limits.connections) {
     Connection connection;
     connection.socket =
         FileDescriptor(::accept4(_listening.get(), reinterpret_cast<sockaddr*>(&connection.peer),
                                  &connection.peerLength, SOCK_CLOEXEC | SOCK_NONBLOCK));
-    if (!connection.socket) break;
+    if (!connection.socket) {
+      // Out of descriptors or memory, the socket stays readable: waiting on it would spin a core, so it is
+      // left alone for a tick, by which time connections may have ended.
+      if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+        _acceptAgain = Clock::now() + std::chrono::milliseconds(kTickMs);
+        listen(false);
+        return;
+      }
+      if (errno == ECONNABORTED || errno == EPROTO) continue;
+      break;
+    }
     const int socket = connection.socket.get();
     connection.accepted = Clock::now();
     // Edge-triggered: peeking leaves the bytes in the socket, so only new ones may wake the gate again.
@@ -88,7 +98,11 @@ void HeadGate::acceptAll() {
     // A head may have come with the connection.
     look(socket, false);
   }
-  listen(_waiting.size() < _limits.connections);
+  listenIfRoom();
+}
+
+void HeadGate::listenIfRoom() {
+  listen(_waiting.size() + _held.size() < _limits.connections && Clock::now() >= _acceptAgain);
 }
 
 void HeadGate::look(int socket, bool hungUp) {
@@ -104,11 +118,30 @@ void HeadGate::look(int socket, bool hungUp) {
   Connection connection = std::move(found->second);
   _waiting.erase(found);
   ::epoll_ctl(_events.get(), EPOLL_CTL_DEL, socket, nullptr);
-  listen(true);
   if (head.verdict == RequestHead::Verdict::Refused) {
     refuse(socket, static_cast<std::size_t>(received), head);
   } else if (head.verdict == RequestHead::Verdict::Sound) {
-    _pass(std::move(connection));
+    // Those that came first go first.
+    if (_held.empty()) {
+      if (auto unplaced = _pass(std::move(connection))) _held.push_back(std::move(*unplaced));
+    } else {
+      _held.push_back(std::move(connection));
+    }
+  }
+  listenIfRoom();
+}
+
+void HeadGate::passHeld() {
+  const auto now = Clock::now();
+  if (_held.empty() || now - _lastTry < std::chrono::milliseconds(kTickMs)) return;
+  _lastTry = now;
+  while (!_held.empty()) {
+    auto unplaced = _pass(std::move(_held.front()));
+    _held.pop_front();
+    if (unplaced) {
+      _held.push_front(std::move(*unplaced));
+      break;
+    }
   }
 }
 
@@ -140,7 +173,8 @@ void HeadGate::endLate() {
       return found == _waiting.end() || found->second.accepted != entry.first;
     });
   }
-  listen(_waiting.size() < _limits.connections);
+  passHeld();
+  listenIfRoom();
 }
 
 }  // namespace purr::server

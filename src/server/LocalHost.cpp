@@ -28,7 +28,8 @@ using namespace std::chrono_literals;
 
 /// Each connection's memory, which holds its request line, its headers and what it is being sent.
 constexpr std::size_t kConnectionMemory = 8 * 1024;
-constexpr unsigned kMaxConnections = 16'384;
+/// Beyond those that the gate passes on, for the ones that have ended but that the engine still counts.
+constexpr unsigned kSpareConnections = 256;
 /// Threads that wait on the connections, each on its share of them.
 constexpr unsigned kConnectionThreads = 4;
 /// The game works its connections between frames, and on a busy machine one frame can take seconds.
@@ -93,11 +94,11 @@ std::string refusalOfHead(const RequestHead& head) {
 }
 
 /// Lets the process hold as many connections as the engine takes, within what the system allows it.
-void allowManyDescriptors() {
+void allowManyDescriptors(unsigned connections) {
   rlimit limit{};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
   // Those whose heads are still coming wait at the gate, beside those that the engine holds.
-  const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, 2 * kMaxConnections + 1024);
+  const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, 2 * rlim_t{connections} + 1024);
   if (limit.rlim_cur >= wanted) return;
   limit.rlim_cur = wanted;
   ::setrlimit(RLIMIT_NOFILE, &limit);
@@ -262,6 +263,7 @@ struct LocalHost::Engine {
       host._clock.forget(*watch);
       delete watch;
       *socketContext = nullptr;
+      --host._inEngine;
     }
   }
 
@@ -280,8 +282,9 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
       _boardWorkers(kBoardWorkers),
       _bodies(kHeldBodyBytes),
       _requestLimit(options.requestLimit),
-      _responseLimit(options.responseLimit) {
-  allowManyDescriptors();
+      _responseLimit(options.responseLimit),
+      _connections(options.connections) {
+  allowManyDescriptors(options.connections);
   ListeningSocket listening;
   if (options.socketFile.empty()) {
     listening = listenOnLoopback(options.port);
@@ -293,35 +296,48 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
   // The gate takes the connections, and hands each to the engine once its head has been judged.
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME |
                          MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC;
-  _daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Engine::answer, this,                            //
+  _daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &Engine::answer, this,                            //
                              MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                        //
-                             MHD_OPTION_CONNECTION_LIMIT, kMaxConnections,                                 //
+                             MHD_OPTION_CONNECTION_LIMIT, options.connections + kSpareConnections,                                //
                              MHD_OPTION_THREAD_POOL_SIZE, kConnectionThreads,                              //
                              MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kSilenceLimit.count()),  //
                              MHD_OPTION_NOTIFY_CONNECTION, &Engine::notice, this,                          //
                              MHD_OPTION_NOTIFY_COMPLETED, &Engine::finished, nullptr,                      //
                              MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,                             //
-                             MHD_OPTION_END);
-  if (_daemon == nullptr) {
+                             MHD_OPTION_END));
+  if (!_daemon) {
     throw std::runtime_error(
         fmt::format("Cannot serve on {}: the system refused the server its threads", url()));
   }
   _gate = std::make_unique<HeadGate>(
-      std::move(listening.socket), HeadGate::Limits{.connections = kMaxConnections, .time = _requestLimit},
-      [this](HeadGate::Connection connection) {
-        const int socket = connection.socket.release();
+      std::move(listening.socket), HeadGate::Limits{.connections = options.connections, .time = _requestLimit},
+      [this](HeadGate::Connection connection) -> std::optional<HeadGate::Connection> {
+        // The engine closes what it is given even when it is full, so it is given a copy: a call that finds
+        // it full waits at the gate for room rather than being dropped unanswered.
+        // The engine counts a connection some time after it takes it, and forgets it some time after it
+        // ends, so the room is counted here, and the engine is allowed a few more than this count.
+        if (_inEngine.load() >= _connections) return connection;
+        const int socket = ::fcntl(connection.socket.get(), F_DUPFD_CLOEXEC, 0);
+        if (socket < 0) return connection;
+        ++_inEngine;
         {
           const std::scoped_lock lock(_acceptedMutex);
           _accepted[socket] = connection.accepted;
         }
-        // The engine closes the socket even when it cannot take it.
-        if (MHD_add_connection(_daemon, socket, reinterpret_cast<const sockaddr*>(&connection.peer),
+        if (MHD_add_connection(_daemon.get(), socket, reinterpret_cast<const sockaddr*>(&connection.peer),
                                connection.peerLength) != MHD_YES) {
           const std::scoped_lock lock(_acceptedMutex);
           _accepted.erase(socket);
+          --_inEngine;
+          return connection;
         }
+        return std::nullopt;
       },
       &refusalOfHead);
+}
+
+void LocalHost::StopEngine::operator()(MHD_Daemon* daemon) const {
+  MHD_stop_daemon(daemon);
 }
 
 LocalHost::~LocalHost() {
@@ -330,7 +346,7 @@ LocalHost::~LocalHost() {
   // The calls under way finish and wake their connections, which the engine then answers or ends.
   _workers.stop();
   _boardWorkers.stop();
-  MHD_stop_daemon(_daemon);
+  _daemon.reset();
   if (!_socketFile.empty()) ::unlink(_socketFile.c_str());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -38,6 +39,9 @@ class LocalHost {
     std::chrono::milliseconds requestLimit = std::chrono::seconds(30);
     /// However steadily a client reads, an answer has this long to be sent, and then the connection ends.
     std::chrono::milliseconds responseLimit = std::chrono::seconds(60);
+    /// Connections that the engine holds at once; as many more wait at the gate, and the rest in the
+    /// system's queue.
+    unsigned connections = 16'384;
   };
 
   /// Returns once requests are being answered. Throws one clear line if the port or database cannot be had.
@@ -67,7 +71,14 @@ class LocalHost {
   BodyBudget _bodies;
   std::chrono::milliseconds _requestLimit;
   std::chrono::milliseconds _responseLimit;
-  MHD_Daemon* _daemon = nullptr;
+  unsigned _connections;
+  /// Those that the gate has passed on and that the engine has not yet ended.
+  std::atomic<unsigned> _inEngine{0};
+  struct StopEngine {
+    void operator()(MHD_Daemon* daemon) const;
+  };
+  /// Stopped even when the constructor throws after starting it.
+  std::unique_ptr<MHD_Daemon, StopEngine> _daemon;
   /// When each connection that the gate passed on was accepted, until the engine starts it.
   std::mutex _acceptedMutex;
   std::unordered_map<int, HeadGate::Clock::time_point> _accepted;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -630,6 +631,59 @@ TEST_F(HostingTest, AGameThatStallsBetweenConnectingAndAskingIsStillAnswered) {
   recv(game, answer.data(), answer.size(), MSG_WAITALL);
   close(game);
   EXPECT_EQ(answer, "HTTP/1.1 404");
+}
+
+TEST_F(HostingTest, ACallThatFindsTheEngineFullWaitsForRoomAndIsAnswered) {
+  const LocalHost host(config, {.assetDirectory = assets, .connections = 4});
+  std::vector<std::unique_ptr<Connection>> holders;
+  for (int held = 0; held < 4; ++held) {
+    holders.push_back(std::make_unique<Connection>(host.port()));
+    // A sound head whose body never comes keeps its place in the engine.
+    holders.back()->send("POST /api/enter HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\n");
+  }
+  std::this_thread::sleep_for(300ms);
+  Connection player(host.port());
+  player.send("GET /assets/absent.png HTTP/1.1\r\nHost: x\r\n\r\n");
+  // Held, neither answered nor dropped, while there is no room.
+  EXPECT_FALSE(player.answered(600ms));
+  EXPECT_TRUE(player.open());
+  holders.front().reset();
+  EXPECT_THAT(player.arrived(2s), StartsWith("HTTP/1.1 404"));
+}
+
+TEST_F(HostingTest, WithNoDescriptorLeftTheServerWaitsIdleAndThenServesThoseWhoCame) {
+  const LocalHost host(config, {.assetDirectory = assets});
+  const sockaddr_in address{AF_INET, htons(host.port()), {htonl(INADDR_LOOPBACK)}};
+  std::vector<int> clients(8);
+  for (int& client : clients) client = socket(AF_INET, SOCK_STREAM, 0);
+  rlimit usual{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &usual), 0);
+  // No descriptor is left for the server to take them with.
+  rlimit none = usual;
+  none.rlim_cur = static_cast<rlim_t>(*std::ranges::max_element(clients) + 1);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  for (const int client : clients) {
+    ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string_view request = "GET /assets/absent.png HTTP/1.1\r\nHost: x\r\n\r\n";
+    send(client, request.data(), request.size(), MSG_NOSIGNAL);
+  }
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  std::this_thread::sleep_for(1s);
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);
+  const auto spent = [](const rusage& use) {
+    return std::chrono::seconds(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           std::chrono::microseconds(use.ru_utime.tv_usec + use.ru_stime.tv_usec);
+  };
+  EXPECT_LT(spent(after) - spent(before), 300ms);
+  for (const int client : clients) {
+    std::string answer(12, ' ');
+    recv(client, answer.data(), answer.size(), MSG_WAITALL);
+    close(client);
+    EXPECT_EQ(answer, "HTTP/1.1 404");
+  }
 }
 
 TEST_F(HostingTest, ABusyPortOrABrokenDatabaseGivesOneClearLine) {
