@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -75,6 +76,18 @@ std::optional<std::uint64_t> declaredLength(MHD_Connection* connection) {
   return wholeNumber(header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
 }
 
+/// The path of a target that names its scheme and host too, as a client that goes through a proxy writes it.
+std::string_view originForm(std::string_view url) {
+  constexpr std::string_view kScheme = "http://";
+  if (url.size() < kScheme.size() || !std::ranges::equal(url.substr(0, kScheme.size()), kScheme, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+      })) {
+    return url;
+  }
+  const std::size_t path = url.find('/', kScheme.size());
+  return path == std::string_view::npos ? std::string_view("/") : url.substr(path);
+}
+
 /// The engine hands the path on as a C string, which a decoded zero would cut short.
 std::size_t unescape(void* /*context*/, MHD_Connection* /*connection*/, char* text) {
   return unescapePath(text);
@@ -124,7 +137,7 @@ struct LocalHost::Engine {
     auto* exchange = static_cast<Exchange*>(*requestContext);
     if (exchange == nullptr) {
       *requestContext = exchange = new Exchange;
-      return begin(host, connection, *exchange, url, method);
+      return begin(host, connection, *exchange, originForm(url), method);
     }
     if (exchange->stage == Exchange::Stage::Reading) {
       if (*uploadSize == 0) return dispatch(host, connection, *exchange);

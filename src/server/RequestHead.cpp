@@ -67,19 +67,45 @@ bool sameName(std::string_view a, std::string_view b) {
   });
 }
 
+/// A host as an address names it, with its port: letters, digits and the few marks that a name or an address
+/// may hold, or nothing when the address has no host.
+bool isHost(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+           std::string_view("-._~%!$&'()*+,;=:[]").find(c) != std::string_view::npos;
+  });
+}
+
+/// Whether a CR or LF stands anywhere but in a CR LF pair; a CR at the very end may still be followed by its LF.
+bool hasLoneLineBreak(std::string_view received) {
+  for (std::size_t at = 0; at < received.size(); ++at) {
+    if (received[at] == '\n' && (at == 0 || received[at - 1] != '\r')) return true;
+    if (received[at] == '\r' && at + 1 < received.size() && received[at + 1] != '\n') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 RequestHead RequestHead::judge(std::string_view received) {
-  const std::size_t end = received.find("\r\n\r\n");
+  // Every line ends in CR LF, and neither stands anywhere else; one that breaks this is refused at once rather
+  // than waited for.
+  // Empty lines before the request line are ignored, as the engine ignores them.
+  const std::size_t leading = std::min(received.find_first_not_of("\r\n"), received.size());
+  const std::string_view head = received.substr(leading);
+  const std::size_t end = head.find("\r\n\r\n");
+  // The body that may follow is not the head's.
+  if (hasLoneLineBreak(received.substr(0, end == std::string_view::npos ? received.size() : leading + end + 4))) {
+    return broken();
+  }
   if (end == std::string_view::npos) {
     if (received.size() < kMaxBytes) return {};
-    return received.find(kLineEnd) == std::string_view::npos
+    return head.find(kLineEnd) == std::string_view::npos
                ? refuse(kUriTooLong, Refused::AddressTooLong)
                : refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
   }
-  if (end + 2 * kLineEnd.size() > kMaxBytes) return refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
-  std::string_view rest = received.substr(0, end + kLineEnd.size());
-  // Every line ends in CR LF, and neither stands anywhere else.
+  if (leading + end + 2 * kLineEnd.size() > kMaxBytes) return refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
+  std::string_view rest = head.substr(0, end + kLineEnd.size());
   std::size_t lines = 0;
   std::optional<std::string_view> length;
   std::optional<std::string_view> coding;
@@ -90,7 +116,6 @@ RequestHead RequestHead::judge(std::string_view received) {
     const std::size_t cut = rest.find(kLineEnd);
     const std::string_view line = rest.substr(0, cut);
     rest.remove_prefix(cut + kLineEnd.size());
-    if (line.find_first_of("\r\n") != std::string_view::npos) return broken();
     if (std::exchange(firstLine, false)) {
       if (!isSoundRequestLine(line)) return broken();
       http11 = line.ends_with("HTTP/1.1");
@@ -104,7 +129,10 @@ RequestHead RequestHead::judge(std::string_view received) {
     const std::string_view name = line.substr(0, colon);
     const std::string_view value = line.substr(colon + 1);
     if (!isFieldValue(value)) return broken();
-    if (sameName(name, "Host")) ++hosts;
+    if (sameName(name, "Host")) {
+      if (!isHost(trimmed(value))) return broken();
+      ++hosts;
+    }
     if (sameName(name, "Content-Length")) {
       const std::string_view number = trimmed(value);
       if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
@@ -120,7 +148,8 @@ RequestHead RequestHead::judge(std::string_view received) {
     }
   }
   // HTTP/1.1 names its host once, and no request may name two.
-  if ((length && coding) || hosts > 1 || (http11 && hosts == 0)) return broken();
+  // Chunked framing is HTTP/1.1's; an HTTP/1.0 request that claims it cannot be framed soundly.
+  if ((length && coding) || (coding && !http11) || hosts > 1 || (http11 && hosts == 0)) return broken();
   if (length && !wholeNumber(*length)) return refuse(kTooLarge, Refused::TooLarge);
   return {Verdict::Sound};
 }

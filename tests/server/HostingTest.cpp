@@ -17,6 +17,7 @@
 
 #include "Player.h"
 #include "server/LocalHost.h"
+#include "server/RequestHead.h"
 
 namespace purr::test {
 namespace {
@@ -499,6 +500,12 @@ TEST_F(HostingTest, WhatHttpForbidsIsRefusedWithTheTablesTextAndWhatItAllowsGoes
       {"GET /assets/" + std::string(5000, 'a') + " HTTP/1.1\r\n\r\n",
        refusal(414, server::refusalText(Refused::AddressTooLong))},
       {manyLines + "\r\n", refusal(431, server::refusalText(Refused::HeadersTooLarge))},
+      // Lines that end in a bare LF are refused as they come, not left to wait for a CR LF.
+      {"GET /assets/absent.png HTTP/1.1\nHost: x\n\n", broken},
+      {"GET /assets/absent.png HTTP/1.1\nHost: x\n", broken},
+      {"POST /api/scoreboard/top HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", broken},
+      {"GET /assets/absent.png HTTP/1.1\r\nHost: x y\r\n\r\n", broken},
+      {"GET /assets/absent.png HTTP/1.1\r\nHost: x/y\r\n\r\n", broken},
       // What the rules allow reaches the server, which answers it.
       {fullHead + "\r\n", absent},
       {call + "content-length: 2\r\nCONTENT-LENGTH: 2\r\n\r\n{}", unsigned_},
@@ -512,6 +519,58 @@ TEST_F(HostingTest, WhatHttpForbidsIsRefusedWithTheTablesTextAndWhatItAllowsGoes
     const std::string shown = request.substr(0, 80);
     EXPECT_THAT(reply, StartsWith(answer.first)) << shown;
     EXPECT_THAT(reply, testing::EndsWith("\r\n\r\n" + answer.second)) << shown;
+  }
+}
+
+TEST_F(HostingTest, WhatClientsSendInTheShapesHttpAllowsIsAnswered) {
+  std::ofstream(assets / "atlas.png") << "picture";
+  const LocalHost host(config, {.assetDirectory = assets});
+  const std::string unsigned_ = ApiServer::refused(401, server::refusalText(Refused::NotSigned)).body;
+  const std::string asset = "GET /assets/atlas.png HTTP/1.1\r\nHost: x\r\n";
+  // A head that ends exactly at the limit.
+  std::string fullHead = asset;
+  fullHead += "X-A: " + std::string(server::RequestHead::kMaxBytes - fullHead.size() - 9, 'a') + "\r\n\r\n";
+  struct Case {
+    std::vector<std::string> pieces;  // sent apart, a moment between them
+    std::string status;
+    std::string body;
+    std::string answersBefore{};  // an interim answer that must come before the last piece is sent
+  };
+  const std::vector<Case> cases{
+      {{"GET /assets/atlas.png HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n\r\n"}, "200", "picture"},
+      {{asset + "Connection: keep-alive\r\n\r\n"}, "200", "picture"},
+      {{"GET http://x/assets/atlas.png HTTP/1.1\r\nHost: x\r\n\r\n"}, "200", "picture"},
+      {{"\r\n" + asset + "\r\n"}, "200", "picture"},
+      {{"HEAD /assets/atlas.png HTTP/1.1\r\nHost: x\r\n\r\n"}, "200", ""},
+      {{asset + "Range: bytes=2-4\r\n\r\n"}, "206", "ctu"},
+      {{fullHead}, "200", "picture"},
+      // Only the first of two requests in one packet is answered, and the connection then ends.
+      {{asset + "\r\n" + asset + "\r\n"}, "200", "picture"},
+      // A head that comes in pieces, as a slow network delivers it.
+      {{"GET /assets/at", "las.png HTTP/1.1\r", "\nHost: x\r\n", "\r\n"}, "200", "picture"},
+      // A client that waits to hear that its body is wanted before it sends it.
+      {{"POST /api/enter HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n", "{}"},
+       "401",
+       unsigned_,
+       "HTTP/1.1 100"},
+  };
+  for (const Case& sent : cases) {
+    Connection client(host.port());
+    const std::string shown = sent.pieces.front().substr(0, 60);
+    for (std::size_t at = 0; at < sent.pieces.size(); ++at) {
+      if (at > 0) {
+        if (!sent.answersBefore.empty()) {
+          EXPECT_THAT(client.arrived(2s), StartsWith(sent.answersBefore)) << shown;
+        }
+        std::this_thread::sleep_for(100ms);
+      }
+      client.send(sent.pieces[at]);
+    }
+    const std::string reply = client.reply();
+    EXPECT_THAT(reply, StartsWith("HTTP/1.1 " + sent.status)) << shown;
+    EXPECT_THAT(reply, testing::EndsWith("\r\n\r\n" + sent.body)) << shown;
+    // One answer only.
+    EXPECT_EQ(reply.find("HTTP/1.1", 1), std::string::npos) << shown;
   }
 }
 
