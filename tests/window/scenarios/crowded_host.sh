@@ -3,7 +3,7 @@
 # from before the game starts; the game loads, buys and collects three cards, each call under 250 ms, and
 # grows by less than 50 MB. The backend listens on a socket file that only the player can open, so the crowd
 # holds none of them. Run as root, the crowd runs as the user nobody; as anyone else there is no other user
-# to run it as, and the scenario says so and plays without it.
+# to run it as, and the scenario says so and is skipped.
 source "$(dirname "$0")/../lib/game.sh"
 zoom=50
 
@@ -27,7 +27,9 @@ if ((EUID == 0)); then
     <"$root/tests/window/lib/crowd.py" >"$work/crowd.json" 2>"$work/crowd.log" &
   crowd=$!
 else
-  echo "Not run as root: there is no other user to crowd the backend as, so the game plays uncrowded"
+  # Played uncrowded it would hold nothing of what it is for, so it is reported as skipped, not passed.
+  echo "Not run as root: there is no other user to crowd the backend as"
+  exit 77
 fi
 
 # The log as it comes, and beside it each line with the time it came, in seconds.
