@@ -49,7 +49,8 @@ FileDescriptor listenOnFile(const std::filesystem::path& file) {
   if (name.size() >= sizeof address.sun_path) {
     throw std::runtime_error(fmt::format(
         "Cannot open the game's own backend at {}: the path is longer than the system allows ({} bytes). "
-        "Set XDG_DATA_HOME to a folder with a shorter path, where the game then keeps its data, and start again",
+        "Set XDG_DATA_HOME to a folder with a shorter path, where the game then keeps its data, and start "
+        "again",
         name, sizeof address.sun_path - 1));
   }
   name.copy(address.sun_path, name.size());

@@ -79,9 +79,9 @@ std::optional<std::uint64_t> declaredLength(MHD_Connection* connection) {
 /// The path of a target that names its scheme and host too, as a client that goes through a proxy writes it.
 std::string_view originForm(std::string_view url) {
   constexpr std::string_view kScheme = "http://";
-  if (url.size() < kScheme.size() || !std::ranges::equal(url.substr(0, kScheme.size()), kScheme, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-      })) {
+  if (url.size() < kScheme.size() ||
+      !std::ranges::equal(url.substr(0, kScheme.size()), kScheme,
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
     return url;
   }
   const std::size_t path = url.find('/', kScheme.size());
@@ -309,21 +309,23 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
   // The gate takes the connections, and hands each to the engine once its head has been judged.
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME |
                          MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC;
-  _daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &Engine::answer, this,                            //
-                             MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                        //
-                             MHD_OPTION_CONNECTION_LIMIT, options.connections + kSpareConnections,                                //
-                             MHD_OPTION_THREAD_POOL_SIZE, kConnectionThreads,                              //
-                             MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kSilenceLimit.count()),  //
-                             MHD_OPTION_NOTIFY_CONNECTION, &Engine::notice, this,                          //
-                             MHD_OPTION_NOTIFY_COMPLETED, &Engine::finished, nullptr,                      //
-                             MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,                             //
-                             MHD_OPTION_END));
+  const auto silenceSeconds = static_cast<unsigned>(kSilenceLimit.count());
+  _daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &Engine::answer, this,                     //
+                                 MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                 //
+                                 MHD_OPTION_CONNECTION_LIMIT, options.connections + kSpareConnections,  //
+                                 MHD_OPTION_THREAD_POOL_SIZE, kConnectionThreads,                       //
+                                 MHD_OPTION_CONNECTION_TIMEOUT, silenceSeconds,                         //
+                                 MHD_OPTION_NOTIFY_CONNECTION, &Engine::notice, this,                   //
+                                 MHD_OPTION_NOTIFY_COMPLETED, &Engine::finished, nullptr,               //
+                                 MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,                      //
+                                 MHD_OPTION_END));
   if (!_daemon) {
     throw std::runtime_error(
         fmt::format("Cannot serve on {}: the system refused the server its threads", url()));
   }
   _gate = std::make_unique<HeadGate>(
-      std::move(listening.socket), HeadGate::Limits{.connections = options.connections, .time = _requestLimit},
+      std::move(listening.socket),
+      HeadGate::Limits{.connections = options.connections, .time = _requestLimit},
       [this](HeadGate::Connection connection) -> std::optional<HeadGate::Connection> {
         // The engine closes what it is given even when it is full, so it is given a copy: a call that finds
         // it full waits at the gate for room rather than being dropped unanswered.

@@ -76,7 +76,7 @@ bool isHost(std::string_view text) {
   });
 }
 
-/// Whether a CR or LF stands anywhere but in a CR LF pair; a CR at the very end may still be followed by its LF.
+/// Whether a CR or LF stands anywhere but in a CR LF pair; a CR at the end may yet be followed by its LF.
 bool hasLoneLineBreak(std::string_view received) {
   for (std::size_t at = 0; at < received.size(); ++at) {
     if (received[at] == '\n' && (at == 0 || received[at - 1] != '\r')) return true;
@@ -88,23 +88,23 @@ bool hasLoneLineBreak(std::string_view received) {
 }  // namespace
 
 RequestHead RequestHead::judge(std::string_view received) {
-  // Every line ends in CR LF, and neither stands anywhere else; one that breaks this is refused at once rather
-  // than waited for.
-  // Empty lines before the request line are ignored, as the engine ignores them.
+  // Every line ends in CR LF, and neither stands anywhere else; one that breaks this is refused at once
+  // rather than waited for. Empty lines before the request line are ignored, as the engine ignores them.
   const std::size_t leading = std::min(received.find_first_not_of("\r\n"), received.size());
   const std::string_view head = received.substr(leading);
   const std::size_t end = head.find("\r\n\r\n");
   // The body that may follow is not the head's.
-  if (hasLoneLineBreak(received.substr(0, end == std::string_view::npos ? received.size() : leading + end + 4))) {
+  if (hasLoneLineBreak(
+          received.substr(0, end == std::string_view::npos ? received.size() : leading + end + 4))) {
     return broken();
   }
   if (end == std::string_view::npos) {
     if (received.size() < kMaxBytes) return {};
-    return head.find(kLineEnd) == std::string_view::npos
-               ? refuse(kUriTooLong, Refused::AddressTooLong)
-               : refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
+    return head.find(kLineEnd) == std::string_view::npos ? refuse(kUriTooLong, Refused::AddressTooLong)
+                                                         : refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
   }
-  if (leading + end + 2 * kLineEnd.size() > kMaxBytes) return refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
+  if (leading + end + 2 * kLineEnd.size() > kMaxBytes)
+    return refuse(kHeadersTooLarge, Refused::HeadersTooLarge);
   std::string_view rest = head.substr(0, end + kLineEnd.size());
   std::size_t lines = 0;
   std::optional<std::string_view> length;
