@@ -719,7 +719,7 @@ TEST_F(HostingTest, WithNoDescriptorLeftTheServerWaitsIdleAndThenServesThoseWhoC
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &usual), 0);
   // No descriptor is left for the server to take them with.
   rlimit none = usual;
-  none.rlim_cur = static_cast<rlim_t>(*std::ranges::max_element(clients) + 1);
+  none.rlim_cur = static_cast<rlim_t>(*std::ranges::max_element(clients)) + 1;
   ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
   for (const int client : clients) {
     ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
