@@ -37,8 +37,10 @@ std::unique_ptr<server::LocalHost> startOwnBackend(const fs::path& dataDirectory
     throw std::runtime_error(
         fmt::format("There is no asset folder {}: install the game again", assets.string()));
   }
-  return std::make_unique<server::LocalHost>(std::move(config),
-                                             server::LocalHost::Options{.assetDirectory = assets});
+  // A socket file in the player's own folder, which no other user's program can reach to crowd out the game.
+  return std::make_unique<server::LocalHost>(
+      std::move(config),
+      server::LocalHost::Options{.assetDirectory = assets, .socketFile = dataDirectory / "backend.socket"});
 }
 
 game::Config configFor(const std::string& backendUrl) {
@@ -79,7 +81,9 @@ int play(const CommandLine& commandLine, bool& started) {
   game::Config config = configFor(ownBackend ? ownBackend->url() : std::string(build::kBackendUrl));
 
   Window window(kTitle, commandLine.width, commandLine.height);
-  CurlTransport transport;
+  CurlTransport transport(TransferLimits{}, ownBackend
+                                                ? SocketRoute{ownBackend->url(), ownBackend->socketFile()}
+                                                : SocketRoute{});
   OpenAlDevice sound;
   KeyringCredentialStore credentials(directories.data);
 

@@ -42,6 +42,10 @@ ApiResponse fault(HttpStatus status, std::string_view details) {
 ApiServer::ApiServer(ServerConfig config, Dealer& dealer)
     : _config(std::move(config)), _dealer(dealer), _database(_config.databaseFile) {}
 
+ApiResponse ApiServer::refused(int status, std::string_view text) {
+  return fault(static_cast<HttpStatus>(status), text);
+}
+
 ApiResponse ApiServer::tooLarge() {
   return fault(kTooLarge, refusalText(Refused::TooLarge));
 }

@@ -36,6 +36,8 @@ class ApiServer {
 
   /// The answer to a request whose body is larger than `kMaxBodyBytes`.
   [[nodiscard]] static ApiResponse tooLarge();
+  /// A refusal of the whole request, as the backend's fault report of `text`.
+  [[nodiscard]] static ApiResponse refused(int status, std::string_view text);
 
   /// Answers a request. It never throws, and any thread may call it: one that hashes a password does so
   /// outside the database's transactions, and a scoreboard read waits for none of them.

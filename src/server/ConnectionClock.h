@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <list>
 #include <mutex>
+#include <set>
 #include <thread>
+#include <utility>
 
 namespace purr::server {
 
@@ -16,6 +18,8 @@ class ConnectionClock {
   struct Entry {
     int socket;
     Clock::time_point deadline;
+    /// Being shut outside the lock, so that it cannot be forgotten, and its socket closed, meanwhile.
+    bool shutting = false;
   };
   using Handle = std::list<Entry>::iterator;
 
@@ -32,10 +36,14 @@ class ConnectionClock {
 
  private:
   void sweep();
+  void schedule(Handle entry, Clock::duration limit);
 
   std::mutex _mutex;
   std::condition_variable _wake;
+  std::condition_variable _shut;
   std::list<Entry> _entries;
+  /// The entries with a deadline, soonest first, so that a sweep looks at those that are due and no other.
+  std::set<std::pair<Clock::time_point, Entry*>> _due;
   bool _stopping = false;
   std::thread _sweeper;
 };

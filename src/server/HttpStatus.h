@@ -10,7 +10,9 @@ enum HttpStatus : int {
   kUnauthorized = 401,
   kNotFound = 404,
   kTooLarge = 413,
+  kUriTooLong = 414,
   kRangeNotSatisfiable = 416,
+  kHeadersTooLarge = 431,
   kFailed = 500,
   kUnavailable = 503,
 };

@@ -3,7 +3,12 @@
 #include <fmt/core.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace purr::server {
@@ -35,6 +40,35 @@ ListeningSocket listenOnLoopback(int port) {
       "Cannot listen on {}:{}: the port is in use or not allowed. Stop the program that holds it, or "
       "choose another port, then start again",
       kLoopback, port));
+}
+
+FileDescriptor listenOnFile(const std::filesystem::path& file) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string& name = file.native();
+  if (name.size() >= sizeof address.sun_path) {
+    throw std::runtime_error(fmt::format(
+        "Cannot open the game's own backend at {}: the path is longer than the system allows ({} bytes). "
+        "Set XDG_DATA_HOME to a folder with a shorter path, where the game then keeps its data, and start "
+        "again",
+        name, sizeof address.sun_path - 1));
+  }
+  name.copy(address.sun_path, name.size());
+  // Only a socket or a link is taken away: nothing else that may sit there is the server's to remove.
+  struct stat found {};
+  if (::lstat(name.c_str(), &found) == 0 && (S_ISSOCK(found.st_mode) || S_ISLNK(found.st_mode))) {
+    ::unlink(name.c_str());
+  }
+  FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  // The mode is set before any program can connect, as the socket listens only after it.
+  const bool listening =
+      socket && ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      ::chmod(name.c_str(), S_IRUSR | S_IWUSR) == 0 && ::listen(socket.get(), SOMAXCONN) == 0;
+  if (listening) return socket;
+  throw std::runtime_error(
+      fmt::format("Cannot open the game's own backend at {}: {}. Make sure that the folder "
+                  "is yours and writable, then start the game again",
+                  name, std::strerror(errno)));
 }
 
 }  // namespace purr::server

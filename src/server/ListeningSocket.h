@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "server/FileDescriptor.h"
 
 namespace purr::server {
@@ -12,6 +14,10 @@ struct ListeningSocket {
 
 /// Listens on `port`, or on any free one for 0. Throws one clear line when it cannot.
 [[nodiscard]] ListeningSocket listenOnLoopback(int port);
+
+/// Listens on a socket file at `file`, which only its owner can open, so that no other user's program can
+/// connect; one left by an earlier run is replaced. Throws one clear line when it cannot.
+[[nodiscard]] FileDescriptor listenOnFile(const std::filesystem::path& file);
 
 /// The loopback address, as text.
 inline constexpr const char* kLoopback = "127.0.0.1";

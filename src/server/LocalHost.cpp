@@ -4,8 +4,10 @@
 #include <fmt/core.h>
 #include <microhttpd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -13,6 +15,8 @@
 #include "server/ByteRange.h"
 #include "server/HttpStatus.h"
 #include "server/ListeningSocket.h"
+#include "server/Refusal.h"
+#include "server/RequestHead.h"
 #include "server/RequestText.h"
 
 // The HTTP engine is libmicrohttpd: one thread waits on every connection at once, so that an idle, slow or
@@ -25,7 +29,8 @@ using namespace std::chrono_literals;
 
 /// Each connection's memory, which holds its request line, its headers and what it is being sent.
 constexpr std::size_t kConnectionMemory = 8 * 1024;
-constexpr unsigned kMaxConnections = 16'384;
+/// Beyond those that the gate passes on, for the ones that have ended but that the engine still counts.
+constexpr unsigned kSpareConnections = 256;
 /// Threads that wait on the connections, each on its share of them.
 constexpr unsigned kConnectionThreads = 4;
 /// The game works its connections between frames, and on a busy machine one frame can take seconds.
@@ -71,16 +76,42 @@ std::optional<std::uint64_t> declaredLength(MHD_Connection* connection) {
   return wholeNumber(header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH));
 }
 
+/// The path of a target that names its scheme and host too, as a client that goes through a proxy writes it.
+std::string_view originForm(std::string_view url) {
+  constexpr std::string_view kScheme = "http://";
+  if (url.size() < kScheme.size() ||
+      !std::ranges::equal(url.substr(0, kScheme.size()), kScheme,
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
+    return url;
+  }
+  const std::size_t path = url.find('/', kScheme.size());
+  return path == std::string_view::npos ? std::string_view("/") : url.substr(path);
+}
+
 /// The engine hands the path on as a C string, which a decoded zero would cut short.
 std::size_t unescape(void* /*context*/, MHD_Connection* /*connection*/, char* text) {
   return unescapePath(text);
 }
 
+ApiResponse busy() {
+  return ApiServer::refused(kUnavailable, refusalText(Refused::Busy));
+}
+
+/// The whole answer to a head that the gate refuses, in the same form as the engine's.
+std::string refusalOfHead(const RequestHead& head) {
+  const ApiResponse answer = ApiServer::refused(head.status, refusalText(*head.reason));
+  return fmt::format(
+      "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+      answer.status, MHD_get_reason_phrase_for(static_cast<unsigned>(answer.status)), answer.body.size(),
+      answer.body);
+}
+
 /// Lets the process hold as many connections as the engine takes, within what the system allows it.
-void allowManyDescriptors() {
+void allowManyDescriptors(unsigned connections) {
   rlimit limit{};
   if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-  const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, kMaxConnections + 1024);
+  // Those whose heads are still coming wait at the gate, beside those that the engine holds.
+  const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, 2 * rlim_t{connections} + 1024);
   if (limit.rlim_cur >= wanted) return;
   limit.rlim_cur = wanted;
   ::setrlimit(RLIMIT_NOFILE, &limit);
@@ -106,7 +137,7 @@ struct LocalHost::Engine {
     auto* exchange = static_cast<Exchange*>(*requestContext);
     if (exchange == nullptr) {
       *requestContext = exchange = new Exchange;
-      return begin(host, connection, *exchange, url, method);
+      return begin(host, connection, *exchange, originForm(url), method);
     }
     if (exchange->stage == Exchange::Stage::Reading) {
       if (*uploadSize == 0) return dispatch(host, connection, *exchange);
@@ -134,12 +165,12 @@ struct LocalHost::Engine {
       exchange.request.signature = header(connection, ApiServer::kSignatureHeader);
       const auto length = declaredLength(connection);
       if (length > ApiServer::kMaxBodyBytes) return queue(host, connection, exchange, ApiServer::tooLarge());
-      // A chunked one, which has no length, may grow to the largest.
+      // A chunked one, which has no length, may grow to the largest. The gate let no other coding through.
       const bool chunked = !header(connection, MHD_HTTP_HEADER_TRANSFER_ENCODING).empty();
       const std::size_t body = length.value_or(chunked ? ApiServer::kMaxBodyBytes : 0);
       if (body > kOwnBodyBytes) {
         auto share = host._bodies.take(body);
-        if (!share) return queue(host, connection, exchange, {kUnavailable, ""});
+        if (!share) return queue(host, connection, exchange, busy());
         exchange.bodyShare = std::move(*share);
       }
       exchange.request.body.reserve(body);
@@ -149,7 +180,10 @@ struct LocalHost::Engine {
         path && (method == MHD_HTTP_METHOD_GET || method == MHD_HTTP_METHOD_HEAD)) {
       return sendAsset(host, connection, exchange, std::string(*path));
     }
-    return queue(host, connection, exchange, {kNotFound, ""}, nullptr);
+    const bool call = url.starts_with(kApiPrefix.substr(0, kApiPrefix.size() - 1));
+    return queue(host, connection, exchange,
+                 ApiServer::refused(kNotFound, call ? refusalText(Refused::NoSuchService)
+                                                    : refusalText(Refused::NoSuchFile)));
   }
 
   static MHD_Result dispatch(LocalHost& host, MHD_Connection* connection, Exchange& exchange) {
@@ -163,7 +197,7 @@ struct LocalHost::Engine {
       MHD_resume_connection(connection);
     });
     if (!taken) {
-      exchange.reply = {kUnavailable, ""};
+      exchange.reply = busy();
       MHD_resume_connection(connection);
     }
     return MHD_YES;
@@ -172,12 +206,15 @@ struct LocalHost::Engine {
   static MHD_Result sendAsset(LocalHost& host, MHD_Connection* connection, Exchange& exchange,
                               const std::string& path) {
     auto file = host._assets.open(path);
-    if (!file) return queue(host, connection, exchange, {kNotFound, ""}, nullptr);
+    if (!file)
+      return queue(host, connection, exchange,
+                   ApiServer::refused(kNotFound, refusalText(Refused::NoSuchFile)));
     const std::uint64_t size = file->size();
     const auto slice = sliceOf(header(connection, MHD_HTTP_HEADER_RANGE), size);
     if (!slice) {
-      return queue(host, connection, exchange, {kRangeNotSatisfiable, ""}, nullptr,
-                   fmt::format("bytes */{}", size));
+      return queue(host, connection, exchange,
+                   ApiServer::refused(kRangeNotSatisfiable, refusalText(Refused::PastTheEnd)),
+                   "application/json", fmt::format("bytes */{}", size));
     }
     FileDescriptor descriptor = std::move(*file).release();
     // The engine wants it blocking; a plain file never blocks anyway.
@@ -222,12 +259,24 @@ struct LocalHost::Engine {
     auto& host = *static_cast<LocalHost*>(context);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
       const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-      *socketContext = new ConnectionClock::Handle(host._clock.watch(socket, host._requestLimit));
+      // The time that the head took at the gate counts too.
+      auto accepted = HeadGate::Clock::now();
+      {
+        const std::scoped_lock lock(host._acceptedMutex);
+        if (const auto found = host._accepted.find(socket); found != host._accepted.end()) {
+          accepted = found->second;
+          host._accepted.erase(found);
+        }
+      }
+      const auto spent =
+          std::chrono::duration_cast<std::chrono::milliseconds>(HeadGate::Clock::now() - accepted);
+      *socketContext = new ConnectionClock::Handle(host._clock.watch(socket, host._requestLimit - spent));
     } else if (*socketContext != nullptr) {
       auto* watch = static_cast<ConnectionClock::Handle*>(*socketContext);
       host._clock.forget(*watch);
       delete watch;
       *socketContext = nullptr;
+      --host._inEngine;
     }
   }
 
@@ -246,37 +295,79 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
       _boardWorkers(kBoardWorkers),
       _bodies(kHeldBodyBytes),
       _requestLimit(options.requestLimit),
-      _responseLimit(options.responseLimit) {
-  allowManyDescriptors();
-  ListeningSocket listening = listenOnLoopback(options.port);
-  _port = listening.port;
-  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME;
-  _daemon = MHD_start_daemon(flags, 0, nullptr, nullptr, &Engine::answer, this,                            //
-                             MHD_OPTION_LISTEN_SOCKET, listening.socket.get(),                             //
-                             MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                        //
-                             MHD_OPTION_CONNECTION_LIMIT, kMaxConnections,                                 //
-                             MHD_OPTION_THREAD_POOL_SIZE, kConnectionThreads,                              //
-                             MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned>(kSilenceLimit.count()),  //
-                             MHD_OPTION_NOTIFY_CONNECTION, &Engine::notice, this,                          //
-                             MHD_OPTION_NOTIFY_COMPLETED, &Engine::finished, nullptr,                      //
-                             MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,                             //
-                             MHD_OPTION_END);
-  if (_daemon == nullptr) {
-    throw std::runtime_error(
-        fmt::format("Cannot serve on {}:{}: the system refused the server its threads", kLoopback, _port));
+      _responseLimit(options.responseLimit),
+      _connections(options.connections) {
+  allowManyDescriptors(options.connections);
+  ListeningSocket listening;
+  if (options.socketFile.empty()) {
+    listening = listenOnLoopback(options.port);
+    _port = listening.port;
+  } else {
+    listening.socket = listenOnFile(options.socketFile);
+    _socketFile = options.socketFile;
   }
-  static_cast<void>(listening.socket.release());  // the engine closes it when it stops
+  // The gate takes the connections, and hands each to the engine once its head has been judged.
+  const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME |
+                         MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC;
+  const auto silenceSeconds = static_cast<unsigned>(kSilenceLimit.count());
+  _daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &Engine::answer, this,                     //
+                                 MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                 //
+                                 MHD_OPTION_CONNECTION_LIMIT, options.connections + kSpareConnections,  //
+                                 MHD_OPTION_THREAD_POOL_SIZE, kConnectionThreads,                       //
+                                 MHD_OPTION_CONNECTION_TIMEOUT, silenceSeconds,                         //
+                                 MHD_OPTION_NOTIFY_CONNECTION, &Engine::notice, this,                   //
+                                 MHD_OPTION_NOTIFY_COMPLETED, &Engine::finished, nullptr,               //
+                                 MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,                      //
+                                 MHD_OPTION_END));
+  if (!_daemon) {
+    throw std::runtime_error(
+        fmt::format("Cannot serve on {}: the system refused the server its threads", url()));
+  }
+  _gate = std::make_unique<HeadGate>(
+      std::move(listening.socket),
+      HeadGate::Limits{.connections = options.connections, .time = _requestLimit},
+      [this](HeadGate::Connection connection) -> std::optional<HeadGate::Connection> {
+        // The engine closes what it is given even when it is full, so it is given a copy: a call that finds
+        // it full waits at the gate for room rather than being dropped unanswered.
+        // The engine counts a connection some time after it takes it, and forgets it some time after it
+        // ends, so the room is counted here, and the engine is allowed a few more than this count.
+        if (_inEngine.load() >= _connections) return connection;
+        const int socket = ::fcntl(connection.socket.get(), F_DUPFD_CLOEXEC, 0);
+        if (socket < 0) return connection;
+        ++_inEngine;
+        {
+          const std::scoped_lock lock(_acceptedMutex);
+          _accepted[socket] = connection.accepted;
+        }
+        if (MHD_add_connection(_daemon.get(), socket, reinterpret_cast<const sockaddr*>(&connection.peer),
+                               connection.peerLength) != MHD_YES) {
+          const std::scoped_lock lock(_acceptedMutex);
+          _accepted.erase(socket);
+          --_inEngine;
+          return connection;
+        }
+        return std::nullopt;
+      },
+      &refusalOfHead);
+}
+
+void LocalHost::StopEngine::operator()(MHD_Daemon* daemon) const {
+  MHD_stop_daemon(daemon);
 }
 
 LocalHost::~LocalHost() {
+  // No connection is passed on once the engine has begun to stop.
+  _gate.reset();
   // The calls under way finish and wake their connections, which the engine then answers or ends.
   _workers.stop();
   _boardWorkers.stop();
-  MHD_stop_daemon(_daemon);
+  _daemon.reset();
+  if (!_socketFile.empty()) ::unlink(_socketFile.c_str());
 }
 
 std::string LocalHost::url() const {
-  return fmt::format("http://{}:{}", kLoopback, _port);
+  return _socketFile.empty() ? fmt::format("http://{}:{}", kLoopback, _port)
+                             : std::string("http://localhost");
 }
 
 }  // namespace purr::server

@@ -7,8 +7,9 @@
 namespace purr::server {
 namespace {
 
-/// Accounts followed before the ones with nothing left to wait for are dropped.
-constexpr std::size_t kFollowed = 4'096;
+/// How many accounts may be followed before those with nothing left to wait for are swept out. It is no
+/// cap: the accounts still waiting stay, however many there are.
+constexpr std::size_t kSweepAbove = 4'096;
 
 /// A wait as the player reads it: whole seconds, at least one.
 std::string inSeconds(Time wait) {
@@ -43,6 +44,7 @@ bool PasswordGuard::check(std::int64_t accountId, Time now, const std::function<
   } catch (...) {
     const std::scoped_lock lock(_guard);
     --_tries[accountId].running;
+    forgetIfClear(accountId);
     throw;
   }
   record(accountId, now, matched);
@@ -55,7 +57,7 @@ std::string PasswordGuard::hash(const std::function<std::string()>& make) {
 
 void PasswordGuard::admit(std::int64_t accountId, Time now) {
   const std::scoped_lock lock(_guard);
-  if (_tries.size() >= kFollowed) forgetOld(now);
+  if (_tries.size() >= kSweepAbove) forgetOld(now);
   Tries& tries = _tries[accountId];
   // The wall clock may be set back, which must stretch neither a wait past the longest nor the memory of
   // wrong tries past its length.
@@ -82,7 +84,12 @@ void PasswordGuard::record(std::int64_t accountId, Time now, bool matched) {
     tries.lastWrong = now;
     if (tries.wrong >= kFreeTries) tries.nextTry = now + waitAfter(tries.wrong);
   }
-  if (tries.running == 0 && tries.wrong == 0) _tries.erase(accountId);
+  forgetIfClear(accountId);
+}
+
+void PasswordGuard::forgetIfClear(std::int64_t accountId) {
+  const auto found = _tries.find(accountId);
+  if (found != _tries.end() && found->second.running == 0 && found->second.wrong == 0) _tries.erase(found);
 }
 
 void PasswordGuard::forgetOld(Time now) {

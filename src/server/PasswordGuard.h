@@ -11,8 +11,8 @@
 
 namespace purr::server {
 
-/// Keeps the slow password hashes from costing the server more than they cost whoever asks for them. A few
-/// hash at once, so that no number of callers takes every core, and an account that wrong passwords were
+/// Keeps the slow password hashes from costing the server more than they cost whoever asks for them. One
+/// hashes at a time, so that no number of callers takes every core, and an account that wrong passwords were
 /// tried for takes the next try only after a growing wait, which the refusal names. Neither holds a thread
 /// while it waits.
 class PasswordGuard {
@@ -48,6 +48,7 @@ class PasswordGuard {
   void admit(std::int64_t accountId, Time now);
   void record(std::int64_t accountId, Time now, bool matched);
   void forgetOld(Time now);
+  void forgetIfClear(std::int64_t accountId);
   template <typename Work>
   auto inSlot(const Work& work);
 

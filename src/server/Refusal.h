@@ -4,7 +4,9 @@
 
 #include <array>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "protocol/LoginKept.h"
 
@@ -60,8 +62,14 @@ enum class Refused {
   PurchaseNotVerified,
   // Scoreboards
   NoScore,
-  // Calls that the server cannot take at all
+  // Requests that the server cannot take at all
   TooLarge,
+  HeadersTooLarge,
+  AddressTooLong,
+  NotHttp,
+  NoSuchFile,
+  PastTheEnd,
+  Busy,
   NotSigned,
   NoSuchService,
   NotJsonCall,
@@ -135,6 +143,12 @@ inline constexpr auto kRefusals = std::to_array<RefusalText>({
     {Refused::PurchaseNotVerified, "Your purchase could not be verified."},
     {Refused::NoScore, "That player has no score on this board."},
     {Refused::TooLarge, "The request is too large."},
+    {Refused::HeadersTooLarge, "The request's headers are too large."},
+    {Refused::AddressTooLong, "The request's address is too long."},
+    {Refused::NotHttp, "The request breaks the rules of HTTP."},
+    {Refused::NoSuchFile, "There is no such file."},
+    {Refused::PastTheEnd, "The range lies past the end of the file."},
+    {Refused::Busy, "The server is busy. Please try again."},
     {Refused::NotSigned, "The request is not signed by this game."},
     {Refused::NoSuchService, "The server has no such service."},
     {Refused::NotJsonCall, "The request is not a JSON call."},
@@ -155,17 +169,44 @@ constexpr bool isInOrderAndWordedAsMarked() {
 static_assert(isInOrderAndWordedAsMarked(),
               "each text stands at its own place, and mentions the password exactly when it keeps the login");
 
-/// The text of `id`, filled in with `args`.
+/// The number of "{}" in `text`.
+constexpr std::size_t placesIn(std::string_view text) {
+  std::size_t places = 0;
+  for (std::size_t at = text.find("{}"); at != std::string_view::npos; at = text.find("{}", at + 2)) ++places;
+  return places;
+}
+
+/// A refusal, made only where the text is known when the code is built, so that the build fails when the
+/// arguments given cannot fill it in.
 template <typename... Args>
-[[nodiscard]] std::string refusalText(Refused id, const Args&... args) {
-  return fmt::format(fmt::runtime(kRefusals.at(static_cast<std::size_t>(id)).text), args...);
+struct CheckedRefusal {
+  // NOLINTNEXTLINE(google-explicit-constructor): taken from the bare id at every place of use
+  consteval CheckedRefusal(Refused refused)
+      : id(refused), format(kRefusals.at(static_cast<std::size_t>(refused)).text) {
+    if (placesIn(kRefusals.at(static_cast<std::size_t>(refused)).text) != sizeof...(Args)) {
+      throw std::logic_error("each {} of a refusal's text takes one argument, and each argument one {}");
+    }
+  }
+
+  Refused id;
+  fmt::format_string<Args...> format;
+};
+
+template <typename... Args>
+using RefusalOf = CheckedRefusal<std::type_identity_t<Args>...>;
+
+/// The text of `refused`, filled in with `args`.
+template <typename... Args>
+[[nodiscard]] std::string refusalText(RefusalOf<const Args&...> refused, const Args&... args) {
+  return fmt::format(refused.format, args...);
 }
 
 /// A request that breaks a rule. It changes nothing, and the player reads the text.
 class Refusal : public std::runtime_error {
  public:
   template <typename... Args>
-  explicit Refusal(Refused id, const Args&... args) : std::runtime_error(refusalText(id, args...)) {}
+  explicit Refusal(RefusalOf<const Args&...> refused, const Args&... args)
+      : std::runtime_error(fmt::format(refused.format, args...)) {}
 };
 
 }  // namespace purr::server

@@ -23,7 +23,7 @@ Time bankTime(const Account& account, Time now) {
   return std::min<Time>(now - account.bankCollectedAt, rules::kBankFull);
 }
 
-json purchaseRefused(Refused reason) {
+json purchaseRefused(RefusalOf<> reason) {
   return {{"success", false}, {"coinGive", 0}, {"errorMessage", refusalText(reason)}};
 }
 

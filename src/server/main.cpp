@@ -1,13 +1,14 @@
 #include <fmt/core.h>
 
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <span>
 
 #include "BuildSettings.h"
 #include "server/LocalHost.h"
+#include "server/RequestText.h"
 
 namespace {
 
@@ -22,11 +23,9 @@ struct Arguments {
 
 template <typename Number>
 Number parseNumber(std::string_view text) {
-  Number number{};
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, number);
-  if (result.ec != std::errc() || result.ptr != end) throw std::invalid_argument(kUsage);
-  return number;
+  const auto number = server::wholeNumber(text);
+  if (!number || *number > std::numeric_limits<Number>::max()) throw std::invalid_argument(kUsage);
+  return static_cast<Number>(*number);
 }
 
 Arguments parseArguments(std::span<char*> words) {

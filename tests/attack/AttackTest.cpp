@@ -199,8 +199,8 @@ std::string signatureOf(const std::string& envelope, const std::string& path = k
 /// The whole HTTP request of a call, signed as the game does, with its envelope as written.
 std::string signedCall(const std::string& envelope, const std::string& path = kCallPath) {
   return fmt::format(
-      "POST /api{} HTTP/1.1\r\nX-App-Key: {}\r\nX-Signature: {}\r\nContent-Length: {}\r\n\r\n{}", path,
-      build::kAppKey, signatureOf(envelope, path), envelope.size(), envelope);
+      "POST /api{} HTTP/1.1\r\nHost: x\r\nX-App-Key: {}\r\nX-Signature: {}\r\nContent-Length: {}\r\n\r\n{}",
+      path, build::kAppKey, signatureOf(envelope, path), envelope.size(), envelope);
 }
 
 std::string signedCall(const Json& body, const std::string& path = kCallPath) {
@@ -257,20 +257,21 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
   std::atomic<bool> stop = false;
   Crowd crowd(port);
   for (int i = 0; i < kTricklers; ++i) {
-    crowd.add(Crowd::Kind::Trickle, i % 2 == 0
-                                        ? "GET /assets/icon.png HTTP/1.1\r\nHost: x\r\nX-Slow: "
-                                        : "POST /api/scoreboard/top HTTP/1.1\r\nContent-Length: 900\r\n\r\n");
+    crowd.add(Crowd::Kind::Trickle,
+              i % 2 == 0 ? "GET /assets/icon.png HTTP/1.1\r\nHost: x\r\nX-Slow: "
+                         : "POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: 900\r\n\r\n");
   }
   for (int i = 0; i < kSilentDownloads; ++i)
-    crowd.add(Crowd::Kind::Silent, "GET /assets/atlas.png HTTP/1.1\r\n\r\n");
+    crowd.add(Crowd::Kind::Silent, "GET /assets/atlas.png HTTP/1.1\r\nHost: x\r\n\r\n");
   const std::string line(1000, 'h');
   const std::string chunk = fmt::format("4000\r\n{}\r\n", std::string(0x4000, 'c'));
   for (const char* request : {"POST /x", "PUT /api/code/x", "POST /assets/atlas.png",
                               "POST /api/scoreboard/top", "GET /assets/icon.png"}) {
     for (int i = 0; i < kFloodsPerPath; ++i) {
-      crowd.add(Crowd::Kind::Flood, fmt::format("{} HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", request),
-                chunk);
-      crowd.add(Crowd::Kind::Flood, fmt::format("{} HTTP/1.1\r\n", request), "X-Flood: " + line + "\r\n");
+      crowd.add(Crowd::Kind::Flood,
+                fmt::format("{} HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", request), chunk);
+      crowd.add(Crowd::Kind::Flood, fmt::format("{} HTTP/1.1\r\nHost: x\r\n", request),
+                "X-Flood: " + line + "\r\n");
     }
   }
   for (int i = 0; i < kGuessers; ++i) {
@@ -287,8 +288,8 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
         Json::object({{"board", "alltime0"}, {"userName", fmt::format("player{}", kBoardEntries - i)}});
     crowd.add(Crowd::Kind::Repeat, signedCall(rank, "/scoreboard/ranking"));
   }
-  const std::string slowBody = fmt::format("POST /api{} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kCallPath,
-                                           kSlowBodyBytes, std::string(kSlowBodyBytes - 1, 'b'));
+  const std::string slowBody = fmt::format("POST /api{} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}",
+                                           kCallPath, kSlowBodyBytes, std::string(kSlowBodyBytes - 1, 'b'));
   for (int i = 0; i < kSlowBodies; ++i) crowd.add(Crowd::Kind::Silent, slowBody);
   std::thread crowdThread([&] { crowd.work(stop); });
   // The player plays card after card; each card is its buy, its collection and one asset.

@@ -3,7 +3,11 @@
 #include <fmt/core.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -13,6 +17,7 @@
 
 #include "Player.h"
 #include "server/LocalHost.h"
+#include "server/RequestHead.h"
 
 namespace purr::test {
 namespace {
@@ -26,6 +31,8 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 using testing::ThrowsMessage;
+using namespace std::string_literals;
+using server::Refused;
 
 Json parsed(const std::string& text) {
   return Json::parse(text).value_or(Json());
@@ -245,6 +252,8 @@ TEST_F(HostingTest, ARangeRequestCostsNoMoreThanTheFileItself) {
   const LocalHost host(config, {.assetDirectory = assets});
   httplib::Client client("127.0.0.1", host.port());
 
+  const std::string pastTheEnd =
+      ApiServer::refused(416, server::refusalText(server::Refused::PastTheEnd)).body;
   std::string fifty = "bytes=0-";
   for (int range = 1; range < 50; ++range) fifty += ",0-";
   const std::size_t size = bytes.size();
@@ -255,8 +264,8 @@ TEST_F(HostingTest, ARangeRequestCostsNoMoreThanTheFileItself) {
       {"bytes=-5", 206, bytes.substr(size - 5), fmt::format("bytes {}-{}/{}", size - 5, size - 1, size)},
       {"bytes=1048570-99999999", 206, bytes.substr(size - 6),
        fmt::format("bytes {}-{}/{}", size - 6, size - 1, size)},
-      {"bytes=2000000-", 416, "", fmt::format("bytes */{}", size)},
-      {fmt::format("bytes={}-", size), 416, "", fmt::format("bytes */{}", size)},
+      {"bytes=2000000-", 416, pastTheEnd, fmt::format("bytes */{}", size)},
+      {fmt::format("bytes={}-", size), 416, pastTheEnd, fmt::format("bytes */{}", size)},
   };
   for (const auto& [range, status, body, contentRange] : cases) {
     const auto result = client.Get("/assets/atlas.png", {{"Range", range}});
@@ -308,49 +317,66 @@ TEST_F(HostingTest, AnAnswerThatIsReadTooSlowlyIsCutOffAtItsLimit) {
   const std::string reply = reader.reply();
   EXPECT_THAT(reply, StartsWith("HTTP/1.1 200"));
   EXPECT_LT(reply.size(), bytes.size());
+  // The limits that a host has unless told otherwise, as the contract names them: a slower reader of the
+  // largest asset still gets it whole over a poor line, and a quicker cut would fail its load.
+  const LocalHost::Options usual;
+  EXPECT_EQ(usual.requestLimit, 30s);
+  EXPECT_EQ(usual.responseLimit, 60s);
 }
 
 TEST_F(HostingTest, SlowBodiesShareOneBoundWhileAPlayersCallStillGetsIn) {
   const LocalHost host(config, {.assetDirectory = assets});
   constexpr std::size_t kDeclared = 16'000;
-  const std::string opening =
-      fmt::format("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", kDeclared,
-                  std::string(kDeclared - 1, 'b'));
-  // Enough that they could hold over 9 MiB between them, were nothing to refuse them.
-  const auto crowd = [&] {
-    std::vector<std::unique_ptr<Connection>> slow;
-    for (int client = 0; client < 600; ++client) {
-      slow.push_back(std::make_unique<Connection>(host.port()));
-      slow.back()->send(opening);
-    }
-    return slow;
+  const std::string busy = ApiServer::refused(503, server::refusalText(Refused::Busy)).body;
+  // A chunked body declares nothing, so it holds as much as the largest may grow to.
+  const std::vector<std::pair<std::string, std::string>> openings{
+      {"declared", fmt::format("POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}",
+                               kDeclared, std::string(kDeclared - 1, 'b'))},
+      {"chunked",
+       "POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n10\r\nb"},
   };
-  // Refusals come as the server reaches each connection: counted until no more come for a while.
-  const auto refused = [](std::vector<std::unique_ptr<Connection>>& slow) {
-    std::vector<bool> seen(slow.size());
-    long count = 0;
-    for (auto quiet = 0ms; quiet < 500ms; quiet += 50ms) {
-      std::this_thread::sleep_for(50ms);
-      for (std::size_t client = 0; client < slow.size(); ++client) {
-        if (seen[client] || !slow[client]->arrived(0ms).starts_with("HTTP/1.1 503")) continue;
-        seen[client] = true;
-        ++count;
-        quiet = 0ms;
+  for (const auto& row : openings) {
+    const std::string& kind = row.first;
+    const std::string& opening = row.second;
+    // Enough that they could hold over 9 MiB between them, were nothing to refuse them.
+    const auto crowd = [&] {
+      std::vector<std::unique_ptr<Connection>> slow;
+      for (int client = 0; client < 600; ++client) {
+        slow.push_back(std::make_unique<Connection>(host.port()));
+        slow.back()->send(opening);
       }
-    }
-    return count;
-  };
+      return slow;
+    };
+    // Refusals come as the server reaches each connection: counted until no more come for a while.
+    const auto refused = [&busy](std::vector<std::unique_ptr<Connection>>& slow) {
+      std::vector<bool> seen(slow.size());
+      long count = 0;
+      for (auto quiet = 0ms; quiet < 500ms; quiet += 50ms) {
+        std::this_thread::sleep_for(50ms);
+        for (std::size_t client = 0; client < slow.size(); ++client) {
+          if (seen[client]) continue;
+          const std::string answer = slow[client]->arrived(0ms);
+          if (!answer.starts_with("HTTP/1.1 503")) continue;
+          EXPECT_THAT(answer, testing::EndsWith(busy));
+          seen[client] = true;
+          ++count;
+          quiet = 0ms;
+        }
+      }
+      return count;
+    };
 
-  auto slow = crowd();
-  const long firstRefused = refused(slow);
-  EXPECT_GT(firstRefused, 0);
-  EXPECT_LT(firstRefused, 600);
-  EXPECT_TRUE(overHttp(host.port())(Player(overHttp(host.port())).body(Message::GameInfo)).has("cats"));
-  // Once they go, what they held is free again: had it stayed taken, every one would now be refused.
-  slow.clear();
-  std::this_thread::sleep_for(200ms);
-  slow = crowd();
-  EXPECT_LT(refused(slow), 600);
+    auto slow = crowd();
+    const long firstRefused = refused(slow);
+    EXPECT_GT(firstRefused, 0) << kind;
+    EXPECT_LT(firstRefused, 600) << kind;
+    EXPECT_TRUE(overHttp(host.port())(Player(overHttp(host.port())).body(Message::GameInfo)).has("cats"));
+    // Once they go, what they held is free again: had it stayed taken, every one would now be refused.
+    slow.clear();
+    std::this_thread::sleep_for(200ms);
+    slow = crowd();
+    EXPECT_LT(refused(slow), 600) << kind;
+  }
 }
 
 TEST_F(HostingTest, SlowClientsDoNotHoldUpOtherPlayers) {
@@ -434,6 +460,190 @@ TEST_F(HostingTest, ThousandsOfHeaderLinesAreRefused) {
   EXPECT_THAT(client.reply(), testing::AnyOf(StartsWith("HTTP/1.1 431"), StartsWith("HTTP/1.1 413")));
 }
 
+TEST_F(HostingTest, WhatHttpForbidsIsRefusedWithTheTablesTextAndWhatItAllowsGoesThrough) {
+  const LocalHost host(config, {.assetDirectory = assets});
+  const std::string call = "POST /api/scoreboard/top HTTP/1.1\r\nHost: x\r\n";
+  const std::string asset = "GET /assets/atlas.png HTTP/1.1\r\nHost: x\r\n";
+  const auto refusal = [](int status, std::string_view text) {
+    return std::pair{fmt::format("HTTP/1.1 {} ", status), ApiServer::refused(status, text).body};
+  };
+  const auto broken = refusal(400, server::refusalText(Refused::NotHttp));
+  const auto unsigned_ = refusal(401, server::refusalText(Refused::NotSigned));
+  const auto absent = refusal(404, server::refusalText(Refused::NoSuchFile));
+  // Headers as large and as many as the rules let through, and one line more.
+  std::string fullHead = "GET /assets/absent.png HTTP/1.1\r\nHost: x\r\n";
+  for (int line = 10; line < 41; ++line)
+    fullHead += fmt::format("X-L{}: {}\r\n", line, std::string(116, 'a'));
+  std::string manyLines = "GET /assets/absent.png HTTP/1.1\r\n";
+  for (int line = 0; line < 33; ++line) manyLines += "X: 1\r\n";
+  const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> cases{
+      // A NUL would cut the path short, before its length was checked, or hide what follows it.
+      {"GET /assets/textures.xml\0.png HTTP/1.1\r\nHost: x\r\n\r\n"s, broken},
+      {"GET /assets/a\0"s + std::string(80, 'b') + " HTTP/1.1\r\nHost: x\r\n\r\n", broken},
+      {asset + "X-A: 1\0 2\r\n\r\n"s, broken},
+      {asset + "X-A: 1\r\n 2\r\n\r\n", broken},
+      {asset + "X-A : 1\r\n\r\n", broken},
+      {asset + "X-A: 1\rX-B: 2\r\n\r\n", broken},
+      {"GET /assets/atlas.png HTTP/2.0\r\nHost: x\r\n\r\n", broken},
+      {"GET /assets/atlas.png HTTP/1.1\r\n\r\n", broken},
+      {asset + "Host: y\r\n\r\n", broken},
+      {call + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n{}", broken},
+      {call + "Content-Length: abc\r\n\r\n", broken},
+      {call + "Content-Length: -1\r\n\r\n", broken},
+      {call + "Content-Length: 18446744073709551616\r\n\r\n",
+       refusal(413, server::refusalText(Refused::TooLarge))},
+      {call + "Transfer-Encoding: gzip\r\n\r\n", broken},
+      {call + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", broken},
+      {call + "Transfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n2\r\n{}\r\n0\r\n\r\n", broken},
+      {asset + "X-A: " + std::string(5000, 'a') + "\r\n\r\n",
+       refusal(431, server::refusalText(Refused::HeadersTooLarge))},
+      {"GET /assets/" + std::string(5000, 'a') + " HTTP/1.1\r\n\r\n",
+       refusal(414, server::refusalText(Refused::AddressTooLong))},
+      {manyLines + "\r\n", refusal(431, server::refusalText(Refused::HeadersTooLarge))},
+      // Lines that end in a bare LF are refused as they come, not left to wait for a CR LF.
+      {"GET /assets/absent.png HTTP/1.1\nHost: x\n\n", broken},
+      {"GET /assets/absent.png HTTP/1.1\nHost: x\n", broken},
+      {"POST /api/scoreboard/top HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", broken},
+      {"GET /assets/absent.png HTTP/1.1\r\nHost: x y\r\n\r\n", broken},
+      {"GET /assets/absent.png HTTP/1.1\r\nHost: x/y\r\n\r\n", broken},
+      // What the rules allow reaches the server, which answers it.
+      {fullHead + "\r\n", absent},
+      {call + "content-length: 2\r\nCONTENT-LENGTH: 2\r\n\r\n{}", unsigned_},
+      {call + "transfer-encoding: Chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", unsigned_},
+      {"GET /assets/absent.png HTTP/1.0\r\nX-A:\t\xE9t\xE9 \r\nX-B:\r\n\r\n", absent},
+  };
+  for (const auto& [request, answer] : cases) {
+    Connection client(host.port());
+    client.send(request);
+    const std::string reply = client.reply();
+    const std::string shown = request.substr(0, 80);
+    EXPECT_THAT(reply, StartsWith(answer.first)) << shown;
+    EXPECT_THAT(reply, testing::EndsWith("\r\n\r\n" + answer.second)) << shown;
+  }
+}
+
+TEST_F(HostingTest, WhatClientsSendInTheShapesHttpAllowsIsAnswered) {
+  std::ofstream(assets / "atlas.png") << "picture";
+  const LocalHost host(config, {.assetDirectory = assets});
+  const std::string unsigned_ = ApiServer::refused(401, server::refusalText(Refused::NotSigned)).body;
+  const std::string asset = "GET /assets/atlas.png HTTP/1.1\r\nHost: x\r\n";
+  // A head that ends exactly at the limit.
+  std::string fullHead = asset;
+  fullHead += "X-A: " + std::string(server::RequestHead::kMaxBytes - fullHead.size() - 9, 'a') + "\r\n\r\n";
+  struct Case {
+    std::vector<std::string> pieces;  // sent apart, a moment between them
+    std::string status;
+    std::string body;
+    std::string answersBefore{};  // an interim answer that must come before the last piece is sent
+  };
+  const std::vector<Case> cases{
+      {{"GET /assets/atlas.png HTTP/1.1\r\nHost: 127.0.0.1:8080\r\n\r\n"}, "200", "picture"},
+      {{asset + "Connection: keep-alive\r\n\r\n"}, "200", "picture"},
+      {{"GET http://x/assets/atlas.png HTTP/1.1\r\nHost: x\r\n\r\n"}, "200", "picture"},
+      {{"\r\n" + asset + "\r\n"}, "200", "picture"},
+      {{"HEAD /assets/atlas.png HTTP/1.1\r\nHost: x\r\n\r\n"}, "200", ""},
+      {{asset + "Range: bytes=2-4\r\n\r\n"}, "206", "ctu"},
+      {{fullHead}, "200", "picture"},
+      // Only the first of two requests in one packet is answered, and the connection then ends.
+      {{asset + "\r\n" + asset + "\r\n"}, "200", "picture"},
+      // A head that comes in pieces, as a slow network delivers it.
+      {{"GET /assets/at", "las.png HTTP/1.1\r", "\nHost: x\r\n", "\r\n"}, "200", "picture"},
+      // A client that waits to hear that its body is wanted before it sends it.
+      {{"POST /api/enter HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n", "{}"},
+       "401",
+       unsigned_,
+       "HTTP/1.1 100"},
+  };
+  for (const Case& sent : cases) {
+    Connection client(host.port());
+    const std::string shown = sent.pieces.front().substr(0, 60);
+    for (std::size_t at = 0; at < sent.pieces.size(); ++at) {
+      if (at > 0) {
+        if (!sent.answersBefore.empty()) {
+          EXPECT_THAT(client.arrived(2s), StartsWith(sent.answersBefore)) << shown;
+        }
+        std::this_thread::sleep_for(100ms);
+      }
+      client.send(sent.pieces[at]);
+    }
+    const std::string reply = client.reply();
+    EXPECT_THAT(reply, StartsWith("HTTP/1.1 " + sent.status)) << shown;
+    EXPECT_THAT(reply, testing::EndsWith("\r\n\r\n" + sent.body)) << shown;
+    // One answer only.
+    EXPECT_EQ(reply.find("HTTP/1.1", 1), std::string::npos) << shown;
+  }
+}
+
+/// A client of a socket file.
+int connectTo(const fs::path& file) {
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  file.native().copy(address.sun_path, sizeof address.sun_path - 1);
+  if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    const int error = errno;
+    ::close(socket);
+    errno = error;
+    return -1;
+  }
+  return socket;
+}
+
+TEST_F(HostingTest, OnASocketFileOnlyItsOwnerCanReachTheServer) {
+  std::ofstream(assets / "atlas.png") << "picture";
+  const fs::path file = root / "data" / "backend.socket";
+  // A server that stops takes its file away; one that a killed run left is replaced.
+  std::optional<LocalHost> host;
+  host.emplace(config, LocalHost::Options{.assetDirectory = assets, .socketFile = file});
+  host.reset();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+  {
+    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    file.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(stale, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(stale);
+  }
+  host.emplace(config, LocalHost::Options{.assetDirectory = assets, .socketFile = file});
+  EXPECT_EQ(host->port(), 0);
+  EXPECT_EQ(host->url(), "http://localhost");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  const int owner = connectTo(file);
+  ASSERT_GE(owner, 0) << std::strerror(errno);
+  const std::string request = "GET /assets/atlas.png HTTP/1.1\r\nHost: localhost\r\n\r\n";
+  ::send(owner, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string reply(4096, '\0');
+  std::size_t got = 0;
+  for (ssize_t piece = 1; piece > 0; got += static_cast<std::size_t>(std::max<ssize_t>(piece, 0))) {
+    piece = ::recv(owner, reply.data() + got, reply.size() - got, 0);
+  }
+  ::close(owner);
+  EXPECT_THAT(reply.substr(0, got), AllOf(StartsWith("HTTP/1.1 200"), testing::EndsWith("\r\n\r\npicture")));
+
+  if (::geteuid() != 0) {
+    std::cout << "Not run as root: no other user to try the socket file as\n";
+  } else {
+    // Another user, as a program of anyone else on the computer would be.
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const bool other = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+      const int socket = other ? connectTo(file) : -1;
+      ::_exit(!other ? 2 : socket < 0 && errno == EACCES ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "another user reached the socket file (1), or could not be (2)";
+  }
+
+  // Nothing but a socket or a link is the server's to remove.
+  host.reset();
+  std::ofstream(file) << "the player's";
+  EXPECT_THAT([&] { host.emplace(config, LocalHost::Options{.assetDirectory = assets, .socketFile = file}); },
+              ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
+}
+
 TEST(ConnectionClockTest, AConnectionEndsAtItsDeadlineUnlessItIsRenewed) {
   std::array<int, 2> late{};
   std::array<int, 2> renewed{};
@@ -474,12 +684,65 @@ TEST_F(HostingTest, AGameThatStallsBetweenConnectingAndAskingIsStillAnswered) {
   ASSERT_EQ(connect(game, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   std::this_thread::sleep_for(1.5s);
 
-  const std::string_view request = "GET /assets/absent.png HTTP/1.1\r\n\r\n";
+  const std::string_view request = "GET /assets/absent.png HTTP/1.1\r\nHost: x\r\n\r\n";
   send(game, request.data(), request.size(), MSG_NOSIGNAL);
   std::string answer(12, ' ');
   recv(game, answer.data(), answer.size(), MSG_WAITALL);
   close(game);
   EXPECT_EQ(answer, "HTTP/1.1 404");
+}
+
+TEST_F(HostingTest, ACallThatFindsTheEngineFullWaitsForRoomAndIsAnswered) {
+  const LocalHost host(config, {.assetDirectory = assets, .connections = 4});
+  std::vector<std::unique_ptr<Connection>> holders;
+  for (int held = 0; held < 4; ++held) {
+    holders.push_back(std::make_unique<Connection>(host.port()));
+    // A sound head whose body never comes keeps its place in the engine.
+    holders.back()->send("POST /api/enter HTTP/1.1\r\nHost: x\r\nContent-Length: 10\r\n\r\n");
+  }
+  std::this_thread::sleep_for(300ms);
+  Connection player(host.port());
+  player.send("GET /assets/absent.png HTTP/1.1\r\nHost: x\r\n\r\n");
+  // Held, neither answered nor dropped, while there is no room.
+  EXPECT_FALSE(player.answered(600ms));
+  EXPECT_TRUE(player.open());
+  holders.front().reset();
+  EXPECT_THAT(player.arrived(2s), StartsWith("HTTP/1.1 404"));
+}
+
+TEST_F(HostingTest, WithNoDescriptorLeftTheServerWaitsIdleAndThenServesThoseWhoCame) {
+  const LocalHost host(config, {.assetDirectory = assets});
+  const sockaddr_in address{AF_INET, htons(host.port()), {htonl(INADDR_LOOPBACK)}};
+  std::vector<int> clients(8);
+  for (int& client : clients) client = socket(AF_INET, SOCK_STREAM, 0);
+  rlimit usual{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &usual), 0);
+  // No descriptor is left for the server to take them with.
+  rlimit none = usual;
+  none.rlim_cur = static_cast<rlim_t>(*std::ranges::max_element(clients)) + 1;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+  for (const int client : clients) {
+    ASSERT_EQ(connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string_view request = "GET /assets/absent.png HTTP/1.1\r\nHost: x\r\n\r\n";
+    send(client, request.data(), request.size(), MSG_NOSIGNAL);
+  }
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  std::this_thread::sleep_for(1s);
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);
+  const auto spent = [](const rusage& use) {
+    return std::chrono::seconds(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           std::chrono::microseconds(use.ru_utime.tv_usec + use.ru_stime.tv_usec);
+  };
+  EXPECT_LT(spent(after) - spent(before), 300ms);
+  for (const int client : clients) {
+    std::string answer(12, ' ');
+    recv(client, answer.data(), answer.size(), MSG_WAITALL);
+    close(client);
+    EXPECT_EQ(answer, "HTTP/1.1 404");
+  }
 }
 
 TEST_F(HostingTest, ABusyPortOrABrokenDatabaseGivesOneClearLine) {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <semaphore>
 #include <thread>
 
@@ -56,6 +57,34 @@ TEST_F(PasswordTest, AClockSetBackStretchesNoWaitPastTheLongest) {
   server.advanceClock(-1h);
   EXPECT_THAT(tryPassword("whiskers"), IsRefused("try again in 60 seconds"));
   server.advanceClock(60s);
+  EXPECT_TRUE(tryPassword("whiskers").has("sessionID"));
+}
+
+TEST_F(PasswordTest, WrongOnesAreForgottenAfterAQuarterOfAnHourEvenWhenTheClockWasSetBack) {
+  using server::PasswordGuard;
+  // As the players are told, not as the code says.
+  constexpr server::Time kQuarter = 15min;
+  for (const server::Time pause : {kQuarter - 1s, kQuarter + 1s}) {
+    const bool kept = pause < kQuarter;
+    for (int wrong = 0; wrong < PasswordGuard::kFreeTries - 1; ++wrong) tryPassword("nope");
+    server.advanceClock(pause);
+    // One more wrong one: the last free one only if the earlier ones are remembered.
+    EXPECT_THAT(tryPassword("nope"), IsRefused("did not match"));
+    const Json reply = tryPassword("whiskers");
+    EXPECT_EQ(reply.has("sessionID"), !kept) << pause.count();
+    if (kept) {
+      EXPECT_THAT(reply, IsRefused(kWrongAgain));
+    }
+    server.advanceClock(PasswordGuard::kFirstWait);
+    EXPECT_TRUE(tryPassword("whiskers").has("sessionID"));
+  }
+
+  // Set back, the clock counts the quarter from the first try that sees the earlier time.
+  for (int wrong = 0; wrong < PasswordGuard::kFreeTries; ++wrong) tryPassword("nope");
+  server.advanceClock(-1h);
+  EXPECT_THAT(tryPassword("whiskers"), IsRefused(kWrongAgain));
+  server.advanceClock(kQuarter + 1s);
+  EXPECT_THAT(tryPassword("nope"), IsRefused("did not match"));
   EXPECT_TRUE(tryPassword("whiskers").has("sessionID"));
 }
 
@@ -112,10 +141,13 @@ TEST(PasswordGuardTest, ATryThatFindsTheHashTakenIsRefusedAtOnceAndTheGuardThenH
     });
   });
   started.acquire();
-  // Waiting here would hold the caller's worker, which a player's call may need.
+  // Waiting here would hold the caller's worker, which a player's call may need. More of them than the free
+  // tries: each that is refused must give back its place among the tries under way.
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_THAT([&] { (void)guard.check(1, server::Time(0), [] { return true; }); },
-              testing::ThrowsMessage<server::Refusal>(testing::HasSubstr("too many passwords")));
+  for (int refused = 0; refused <= server::PasswordGuard::kFreeTries; ++refused) {
+    EXPECT_THAT([&] { (void)guard.check(1, server::Time(0), [] { return true; }); },
+                testing::ThrowsMessage<server::Refusal>(testing::HasSubstr("too many passwords")));
+  }
   EXPECT_THAT([&] { (void)guard.hash([] { return std::string(); }); },
               testing::ThrowsMessage<server::Refusal>(testing::HasSubstr("too many passwords")));
   EXPECT_LT(std::chrono::steady_clock::now() - start, server::PasswordGuard::kBusyRetry / 2);
@@ -165,6 +197,26 @@ class HashingTest : public testing::Test {
   }();
   server::RandomDealer dealer{1};
 };
+
+TEST_F(HashingTest, APasswordResetWhileItIsBeingCheckedOpensNoSession) {
+  // The reset's server hashes quickly, so that it commits while the other still checks the old password.
+  server::ServerConfig quick = config;
+  quick.hashCost = server::HashCost::Minimal;
+  server::ApiServer checking(config, dealer);
+  server::ApiServer resetting(quick, dealer);
+  for (int round = 0; round < 3; ++round) {
+    const std::string name = "tom" + std::to_string(round);
+    Player(askOf(checking)).registerAs(name, "whiskers");
+    std::future<Json> login = std::async(
+        std::launch::async, [&] { return Player(askOf(checking)).authenticate(name, "whiskers"); });
+    std::this_thread::sleep_for(20ms);
+    const auto reset = resetting.handle(TestServer::signedRequest(
+        "/user/reset-password", Json::object({{"body", Json::object({{"userName", name}})}}).dump()));
+    EXPECT_EQ(reset.status, 200) << reset.body;
+    // Had it opened one, that session would outlive the reset that was meant to end them all.
+    EXPECT_THAT(login.get(), IsRefused("did not match")) << "round " << round;
+  }
+}
 
 TEST_F(HashingTest, GuessersHoldUpNoGameCallOnTheirServerNorOnAnotherOnTheSameFolder) {
   server::ApiServer guessed(config, dealer);

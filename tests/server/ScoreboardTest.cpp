@@ -122,5 +122,38 @@ TEST_F(ScoreboardTest, ReadsWaitForNoWriterAndRankersHoldUpNoGameCall) {
   EXPECT_LT(median, 50ms);
 }
 
+TEST(ScoreboardRankTest, EqualValuesRankByTheFirstEntryAndTheCountStandsAtTheLastRank) {
+  TestServer server;
+  const auto ask = [&server](const std::string& path, const Json& body) {
+    const auto response =
+        server.handle(TestServer::signedRequest(path, Json::object({{"body", body}}).dump()));
+    return Json::parse(response.body).value_or(Json())["scores"];
+  };
+  const auto rankOf = [&](const std::string& name) {
+    return ask("/scoreboard/ranking", Json::object({{"board", "alltime0"}, {"userName", name}}))
+        .at(0)["rank"]
+        .number();
+  };
+  EXPECT_EQ(rankOf(server::Scoreboards::kSentinel), 0);
+  // Entered in this order; ann's rise keeps the number of her first entry, which is lower than bob's.
+  for (const auto& [name, value] : {std::pair{"ann", 500}, {"bob", 700}, {"cat", 500}, {"dan", 500}})
+    server.setScore(name, value);
+  server.setScore("ann", 700);
+
+  const std::vector<std::string> order{"ann", "bob", "cat", "dan"};
+  for (std::size_t at = 0; at < order.size(); ++at) EXPECT_EQ(rankOf(order[at]), at + 1) << order[at];
+  const Json page = ask("/scoreboard/top", Json::object({{"board", "alltime0"}, {"offset", 1}, {"max", 2}}));
+  ASSERT_EQ(page.elements().size(), 2U);
+  for (std::size_t at = 0; at < 2; ++at) {
+    EXPECT_EQ(page.at(at)["userName"].text(), order.at(at + 1));
+    EXPECT_EQ(page.at(at)["rank"].number(), at + 2);
+  }
+  EXPECT_TRUE(ask("/scoreboard/top", Json::object({{"board", "alltime0"}, {"offset", 4}, {"max", 10}}))
+                  .elements()
+                  .empty());
+  // Never listed, and sharing the last rank, so that it counts the players.
+  EXPECT_EQ(rankOf(server::Scoreboards::kSentinel), 4);
+}
+
 }  // namespace
 }  // namespace purr::test

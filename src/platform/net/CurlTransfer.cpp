@@ -30,12 +30,15 @@ long whole(Seconds time) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(CURLM* multi, const HttpRequest& request, const TransferLimits& limits)
+CurlTransfer::CurlTransfer(CURLM* multi, const HttpRequest& request, const TransferLimits& limits,
+                           const SocketRoute& route)
     : _multi(multi), _maxBytes(limits.answerBytes), _easy(curl_easy_init()) {
   if (!_easy) throw std::runtime_error("cannot start an HTTP request");
   const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(handle(), option, value); };
 
   set(CURLOPT_URL, request.url.c_str());
+  const bool throughFile = !route.origin.empty() && request.url.starts_with(route.origin + '/');
+  if (throughFile) set(CURLOPT_UNIX_SOCKET_PATH, route.file.c_str());
   set(CURLOPT_PROTOCOLS_STR, kProtocols);
   set(CURLOPT_SSL_VERIFYPEER, 1L);
   set(CURLOPT_SSL_VERIFYHOST, 2L);
@@ -57,12 +60,13 @@ CurlTransfer::CurlTransfer(CURLM* multi, const HttpRequest& request, const Trans
     set(CURLOPT_CONNECTTIMEOUT_MS, whole<std::chrono::milliseconds>(limits.time));
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     set(CURLOPT_LOW_SPEED_TIME, whole<std::chrono::seconds>(limits.time));
-    set(CURLOPT_FOLLOWLOCATION, 1L);
+    // A redirect from the socket file would go through it too, whatever address it names.
+    set(CURLOPT_FOLLOWLOCATION, throughFile ? 0L : 1L);
     set(CURLOPT_MAXREDIRS, kMaxRedirects);
     set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : kProtocols);
   }
 
-  const bool local = isLoopback(request.url);
+  const bool local = throughFile || isLoopback(request.url);
   if (local) set(CURLOPT_PROXY, "");
   // A local connection costs nothing to open, while an idle one holds a thread of the server.
   if (local || request.body) {

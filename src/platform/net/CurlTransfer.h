@@ -10,7 +10,8 @@ namespace purr {
 /// One request and what has come of its answer, as a member of a curl multi handle while it lives.
 class CurlTransfer {
  public:
-  CurlTransfer(CURLM* multi, const HttpRequest& request, const TransferLimits& limits);
+  CurlTransfer(CURLM* multi, const HttpRequest& request, const TransferLimits& limits,
+               const SocketRoute& route);
   CurlTransfer(const CurlTransfer&) = delete;
   CurlTransfer& operator=(const CurlTransfer&) = delete;
   ~CurlTransfer();

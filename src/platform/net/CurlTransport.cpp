@@ -58,7 +58,8 @@ struct CurlTransport::Session {
   std::list<Call> calls;
 };
 
-CurlTransport::CurlTransport(TransferLimits limits) : _limits(limits), _session(std::make_unique<Session>()) {
+CurlTransport::CurlTransport(TransferLimits limits, SocketRoute route)
+    : _limits(limits), _route(std::move(route)), _session(std::make_unique<Session>()) {
   curl_multi_setopt(_session->multi.get(), CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
 }
 
@@ -66,7 +67,7 @@ CurlTransport::~CurlTransport() = default;
 
 void CurlTransport::send(HttpRequest request, Lifetime owner, Done done) {
   _session->calls.push_back({std::move(owner), std::move(done), !request.body,
-                             std::make_unique<CurlTransfer>(_session->multi.get(), request, _limits),
+                             std::make_unique<CurlTransfer>(_session->multi.get(), request, _limits, _route),
                              std::nullopt});
   // Sent now, the answer of a near server is there by the next frame. The first step only connects, and
   // a server hangs up on a connection that stays silent through a long frame.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "platform/core/Time.h"
 #include "platform/net/Transport.h"
@@ -15,10 +16,18 @@ struct TransferLimits {
   std::size_t answerBytes = std::size_t{64} << 20;
 };
 
+/// A server of this computer that is reached through a socket file rather than the network, so that only
+/// programs allowed to open the file reach it.
+struct SocketRoute {
+  /// Addresses that begin with this followed by "/", such as "http://localhost", go through the file.
+  std::string origin;
+  std::string file;
+};
+
 /// HTTP and HTTPS over the network, with certificates verified. Any other kind of address is a fault.
 class CurlTransport final : public Transport {
  public:
-  explicit CurlTransport(TransferLimits limits = {});
+  explicit CurlTransport(TransferLimits limits = {}, SocketRoute route = {});
   ~CurlTransport() override;
 
   void send(HttpRequest request, Lifetime owner, Done done) override;
@@ -29,6 +38,7 @@ class CurlTransport final : public Transport {
   struct Session;
 
   TransferLimits _limits;
+  SocketRoute _route;
   std::unique_ptr<Session> _session;
 };
 

@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
 #include "platform/core/Context.h"
 #include "platform/core/Handle.h"
 #include "platform/net/CurlTransport.h"
+#include "server/LocalHost.h"
+#include "server/Secrets.h"
+#include "support/backend/TestServer.h"
 
 namespace purr::test {
 namespace {
@@ -34,8 +39,8 @@ class Listening {
 
 class CurlTransportTest : public testing::Test {
  protected:
-  HttpResponse exchange(HttpRequest request, TransferLimits limits = {}) {
-    CurlTransport transport(limits);
+  HttpResponse exchange(HttpRequest request, TransferLimits limits = {}, SocketRoute route = {}) {
+    CurlTransport transport(limits, std::move(route));
     std::optional<HttpResponse> answer;
     transport.send(std::move(request), context, [&](HttpResponse response) { answer = std::move(response); });
     EXPECT_FALSE(answer) << "called back inside send";
@@ -104,6 +109,31 @@ TEST_F(CurlTransportTest, WhatCannotBeFetchedEndsInAFault) {
   }
   release.set_value();
   listening.reset();
+}
+
+TEST_F(CurlTransportTest, TheOriginOfASocketFileIsReachedThroughItAndNoOtherIs) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("purrvana-" + server::secrets::randomToken(8));
+  fs::create_directories(root / "assets");
+  std::ofstream(root / "assets" / "atlas.png") << "picture";
+  server::ServerConfig config = TestServer::config();
+  config.keepDataIn(root / "data");
+  {
+    const server::LocalHost host(config,
+                                 {.assetDirectory = root / "assets", .socketFile = root / "data" / "s"});
+    const SocketRoute route{host.url(), host.socketFile()};
+
+    const HttpResponse asset = exchange({host.assetUrl() + "/atlas.png"}, {}, route);
+    EXPECT_EQ(asset.status, 200) << asset.fault;
+    EXPECT_EQ(asset.body, "picture");
+    const HttpResponse call = exchange({host.apiUrl() + "/scoreboard/top", "{}"}, {}, route);
+    EXPECT_EQ(call.status, 401) << call.fault;
+    EXPECT_THAT(call.body, HasSubstr("not signed"));
+    // Nothing listens at that port, so only the file could have answered.
+    for (const char* other : {"http://localhost:1/assets/atlas.png", "http://localhost.x/assets/atlas.png"})
+      EXPECT_EQ(exchange({other}, {.time = 2s}, route).status, 0) << other;
+  }
+  fs::remove_all(root);
 }
 
 TEST_F(CurlTransportTest, RefusesASelfSignedCertificate) {
