@@ -89,6 +89,8 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
       {"x" + eightMarks + "y" + eightMarks + "z" + eightMarks, 1, true},
       // Thai vowels above, of combining class 0.
       {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", 1, true},
+      // Tibetan consonants stacked under the first, which are letters, not marks.
+      {"སྒྲོལ་མ", 1},
       // Two lines of sixteen wide letters, which no other break lets stand larger.
       {"အောင်ဆန်းစုကြည် ဒေါ်ခင်ကြည်မြင့်", 2, false, true, 0.35},
       {"ស្រីពេជ្រ សុខា ចាន់ធា ពេជ្រចិន្ដ", 0, false, true}};
