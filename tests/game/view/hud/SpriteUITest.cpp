@@ -71,6 +71,8 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
     bool partedAtBlanks = false;
     /// How large a line stands at least, as a share of a short name's line.
     double leastShare = 0.4;
+    /// The lines as the plate shows them, where only one parting reads right.
+    std::string shown;
   };
   const std::string eightMarks = "\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301";
   // With marks below and above the letters, a final nun that reaches below the line, a long right-to-left
@@ -79,7 +81,8 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
       {"mittens", 1},
       {"котофей иванович", 1},
       {"bartholomew whiskerton-fluffpaws", 2},
-      {"mo whiskerton-fluffpawsbartholom", 2},  // a short first word, where the hyphen parts it better
+      // A short first word, where the hyphen parts the name better than the blank.
+      {"mo whiskerton-fluffpawsbartholom", 2, false, false, 0.4, "mo whiskerton-\nfluffpawsbartholom"},
       {"whiskertonfluffpawsbartholomew12", 2},
       {"عبد الرحمن بن محمد الأحمد الكبير", 2},
       {"אהרן בן נחשון", 1},
@@ -136,6 +139,9 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
       const auto lines = std::ranges::count(field.text(), '\n') + 1;
       if (each.lines > 0) {
         EXPECT_EQ(lines, each.lines) << where;
+      }
+      if (!each.shown.empty()) {
+        EXPECT_EQ(field.text(), each.shown) << where;
       }
       if (each.partedAtBlanks) {
         std::string joined = field.text();
