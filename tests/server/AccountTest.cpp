@@ -198,7 +198,7 @@ TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersI
       {"\u0301alice", "begin with a mark"},
       {"\u0e34\u0e34", "begin with a mark"},
       {"e\u0301mile", ""},
-      {"t\ufe0fom", ""},  // a variation selector after a letter
+      {"t\ufe0fom", ""},      // a variation selector after a letter
       {"1\ufe0f\u20e3", ""},  // a keycap
       // Eight Thai vowels piled on one letter.
       {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", ""},
