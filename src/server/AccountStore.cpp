@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::size_t kSessionBytes = 24;
 /// Changes whenever the look-alike keys are made differently, or the Unicode data that make them may have.
-constexpr const char* kKeyVersion = "4, icu " U_ICU_VERSION;
+constexpr const char* kKeyVersion = "5, icu " U_ICU_VERSION;
 
 std::string toDocument(const Account& account) {
   nlohmann::json document = account;
@@ -126,9 +126,11 @@ std::optional<Account> AccountStore::findByName(const std::string& username) {
 
     // Names taken before the keys were made as they are now may look alike; the one spelt like the name asked
     // for is meant, then one that differs from it only in case.
+    // An empty key, as that of no name, is no account's.
     const auto keys = usernames::lookAlikeKeys(username);
     SQLite::Statement query(sql,
-                            "SELECT document FROM accounts WHERE lookalike = ?1 OR lookalike_written = ?2 "
+                            "SELECT document FROM accounts WHERE (lookalike = ?1 AND ?1 <> '') OR "
+                            "(lookalike_written = ?2 AND ?2 <> '') "
                             "ORDER BY username = ?3 DESC, lookalike = ?1 DESC, id LIMIT 1");
     SQLite::bind(query, keys.folded, keys.asWritten, username);
     found = readAccount(query);

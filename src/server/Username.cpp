@@ -140,14 +140,18 @@ bool onlyStretches(UChar32 c) {
 }
 
 /// The text as a reader takes it in: each small capital as its letter, and without the strokes that only
-/// stretch the joins between letters.
+/// stretch the joins between letters, unless nothing but blanks would be left: such a stroke alone is what
+/// the name shows.
 icu::UnicodeString asRead(const icu::UnicodeString& text) {
   icu::UnicodeString read;
+  bool showsMore = false;
   for (std::int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
     const UChar32 c = text.char32At(at);
-    if (!onlyStretches(c)) read.append(readAs(c));
+    if (onlyStretches(c)) continue;
+    read.append(readAs(c));
+    showsMore = showsMore || !isBlank(c);
   }
-  return read;
+  return showsMore ? read : text;
 }
 
 /// Letters that the game's fonts draw like another, where the skeleton takes them for a third: the palochka
@@ -218,7 +222,8 @@ Flaw flawOf(std::string_view name, std::size_t maxLength) {
   // "ന്‍".
   const bool endsBlank = isBlank(text.char32At(last)) && !isJoinerInPlace(text, last);
   if (isBlank(text.char32At(first)) || endsBlank) return Flaw::Padded;
-  return (U_GET_GC_MASK(text.char32At(first)) & U_GC_M_MASK) != 0 ? Flaw::StartsWithMark : Flaw::None;
+  // Nor a mark, not even one that draws nothing, which would hide before the first letter.
+  return (U_GET_GC_MASK(text.char32At(0)) & U_GC_M_MASK) != 0 ? Flaw::StartsWithMark : Flaw::None;
 }
 
 std::size_t characterCount(std::string_view text) {

@@ -47,6 +47,7 @@ const std::vector<std::pair<std::string, std::string>> kNamesFromEverywhere = {
     {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", "name-thai-piled"},
     {"အောင်ဆန်းစုကြည် ဒေါ်ခင်ကြည်မြင့်", "name-myanmar"},
     {"mo whiskerton-fluffpawsbartholom", "name-hyphen"},
+    {"སྒྲོལ་མ", "name-tibetan"},
 };
 
 /// Plays through every screen at one window size, and keeps a picture of each in $PURRVANA_SCREENS/WxH.

@@ -93,6 +93,8 @@ TEST_F(AccountTest, ARefusedRegistrationSaysWhatIsWrongAndMentionsThePasswordSoT
       {"gu\u0435st7", "reserved"},  // a Cyrillic e
       {"", "choose a username"},
       {"\u3164", "choose a username"},
+      {"\ufe0fbob", "begin with a mark"},  // a variation selector, which draws nothing, first
+      {"\u034fbob", "begin with a mark"},  // a grapheme joiner
       {"123456789012345678901234567890123", "at most 32 characters"},
   };
   for (const auto& [name, wrong] : cases) {
@@ -180,6 +182,7 @@ TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersI
       {"guest١a", ""},
       {"guest", ""},
       {"guestbook", ""},
+      {"guestlol", "reserved"},  // reads like "guest101"
       {"अंकित", ""},
       {"ស្រី", ""},
       {"ـ", ""},  // a tatweel alone still shows a stroke
@@ -195,6 +198,7 @@ TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersI
       {"\u0301alice", "begin with a mark"},
       {"\u0e34\u0e34", "begin with a mark"},
       {"e\u0301mile", ""},
+      {"t\ufe0fom", ""},      // a variation selector after a letter
       {"1\ufe0f\u20e3", ""},  // a keycap
       // Eight Thai vowels piled on one letter.
       {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", ""},
@@ -209,6 +213,33 @@ TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersI
       EXPECT_THAT(reply, IsRefused("password")) << name;
     }
   }
+}
+
+TEST_F(AccountTest, ANameOfStretchingStrokesAloneIsItsOwnAndNoEmptyNameLogsIntoIt) {
+  server.addUser("\u0640", "whiskers");
+  EXPECT_THAT(player.authenticate("", "whiskers"), IsRefused("Password did not match"));
+  EXPECT_EQ(player.authenticate("\u0640", "whiskers")["username"], "\u0640");
+  for (const char* name : {"\u0640\u0640", "\u0640 \u0640", "\u0640\u0640\u0640\u0640"}) {
+    Player newcomer(server);
+    EXPECT_EQ(newcomer.registerAs(name)["username"], name) << name;
+  }
+  Player newcomer(server);
+  EXPECT_THAT(newcomer.registerAs("\u0640"), IsRefused("already taken"));
+}
+
+TEST(AccountStoreTest, AnAccountWhoseKeysAreEmptyIsFoundByNoOtherName) {
+  server::Database database("");
+  server::AccountStore store(database);
+  database.transact([&] {
+    server::Account alice = store.create();
+    alice.guest = false;
+    alice.username = "alice";
+    store.save(alice);
+    database.sql().exec("UPDATE accounts SET lookalike = '', lookalike_written = ''");
+  });
+  EXPECT_FALSE(store.findByName(""));
+  EXPECT_FALSE(store.findByName("\u3164"));
+  ASSERT_TRUE(store.findByName("alice"));
 }
 
 TEST(AccountStoreTest, NamesKeyedByAnEarlierRuleAreKeyedAnewWhenTheStoreOpens) {

@@ -57,9 +57,11 @@ bool isLineBreak(char32_t character) {
 }
 
 /// Whether the character before `at` joins the letter at `at` to it: a virama or a stacker such as the Khmer
-/// coeng writes a consonant as part of the syllable before it, which no script lets a line or a split tear
-/// apart. ICU's own rules still end a character after a Khmer coeng, and its dictionary can end a Khmer word
-/// there. A killer that shows, such as the Myanmar asat or the Tamil pulli, ends its syllable instead.
+/// coeng writes a consonant as part of the syllable before it, which a line or a split must not tear apart.
+/// ICU's own rules still end a character after a Khmer coeng, and its dictionary can end a Khmer word there.
+/// A killer that shows, such as the Myanmar asat, ends its syllable instead. Unicode files a few killers that
+/// show as viramas (the Tamil pulli, the Sinhala al-lakuna), so that a name is not split after them either;
+/// a line still ends at a word's end after one, and only a word too long for its line loses those splits.
 bool joinsNext(std::u32string_view text, std::size_t at) {
   if (at == 0 || at >= text.size() || u_isalpha(static_cast<UChar32>(text[at])) == 0) return false;
   const auto category =

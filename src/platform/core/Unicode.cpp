@@ -33,16 +33,19 @@ std::string toComposedForm(std::string_view text) {
 }
 
 std::string withoutStackingMarks(std::string_view text) {
-  // A virama takes a combining class of its own, yet joins two consonants into one shape. Every other mark
-  // that takes no room of its own may pile up, whatever its class: a Thai vowel above has class 0.
+  // A virama takes a combining class of its own, yet joins two consonants into one shape. A consonant
+  // stacked under another, as Tibetan writes them, is a letter, though Unicode files it with the marks.
+  // Every other mark that takes no room of its own may pile up, whatever its class: a Thai vowel above has
+  // class 0.
   constexpr int kViramaClass = 9;
   const Text valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
   const std::u32string apart = decodeUtf8(Text(g_utf8_normalize(valid.get(), -1, G_NORMALIZE_DEFAULT)).get());
   std::u32string kept;
   for (const char32_t character : apart) {
     const auto c = static_cast<UChar32>(character);
-    if (u_charType(c) != U_NON_SPACING_MARK || u_getCombiningClass(c) == kViramaClass)
-      kept.push_back(character);
+    const bool letter = u_charType(c) != U_NON_SPACING_MARK || u_getCombiningClass(c) == kViramaClass ||
+                        u_getIntPropertyValue(c, UCHAR_INDIC_SYLLABIC_CATEGORY) == U_INSC_CONSONANT_SUBJOINED;
+    if (letter) kept.push_back(character);
   }
   return encodeUtf8(kept);
 }

@@ -14,8 +14,8 @@ namespace purr {
 [[nodiscard]] std::string toComposedForm(std::string_view text);
 
 /// The text without the marks that pile on a letter and take no room of their own (accents, points, tone
-/// marks, vowels above or below), whatever their number; its letters keep their viramas, which join them, and
-/// the vowel signs that stand beside them.
+/// marks, vowels above or below), whatever their number; its letters keep their viramas, which join them, the
+/// consonants stacked under them, and the vowel signs that stand beside them.
 [[nodiscard]] std::string withoutStackingMarks(std::string_view text);
 
 /// What stands for a byte that is no part of any character.

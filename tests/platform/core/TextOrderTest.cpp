@@ -70,5 +70,18 @@ TEST(LineBreaker, BreaksWhereUnicodeLetsALineEndAndSplitsOnlyWordsTooLongForOne)
   for (const auto& [text, width, expected] : cases) EXPECT_EQ(linesOf(text, width), expected) << text;
 }
 
+TEST(Unicode, WithoutStackingMarksKeepsLettersAndTheSignsThatJoinOrStandBesideThem) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"e\u0301\u0301", "e"},
+      {"\u0e01\u0e34\u0e34", "\u0e01"},  // a Thai vowel above, of combining class 0
+      {"דָּוִד", "דוד"},
+      {"प्रियंका", "प्रियका"},  // the virama stays, and the vowel sign beside the letter
+      // Consonants stacked under another are letters, though written with a mark's category.
+      {"སྒྲོལ་མ", "སྒྲལ་མ"},
+      {"ᩈᩛ", "ᩈᩛ"},
+  };
+  for (const auto& [text, letters] : cases) EXPECT_EQ(withoutStackingMarks(text), letters) << text;
+}
+
 }  // namespace
 }  // namespace purr::test

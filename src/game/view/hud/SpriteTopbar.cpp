@@ -52,8 +52,9 @@ constexpr double kNameWellTop = 0.15;
 constexpr double kNameWellHeight = 0.7;
 
 /// How far marks may reach above or below a name's letters, as a share of its font size, and still count
-/// in fitting it: further than the accents, points and tone marks of any language go. A pile of more
-/// stands over the well's edge rather than shrinking the letters under it to a sliver.
+/// in fitting it: further than the accents, points, tone marks and vowels of any language go (the consonants
+/// that some scripts stack under a letter count as letters). A pile of more stands over the well's edge
+/// rather than shrinking the letters under it to a sliver.
 constexpr double kMarksReach = 0.5;
 
 /// Two sizes of a name that differ by less than this share read as the same.

@@ -71,6 +71,8 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
     bool partedAtBlanks = false;
     /// How large a line stands at least, as a share of a short name's line.
     double leastShare = 0.4;
+    /// The lines as the plate shows them, where only one parting reads right.
+    std::string shown;
   };
   const std::string eightMarks = "\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301";
   // With marks below and above the letters, a final nun that reaches below the line, a long right-to-left
@@ -79,7 +81,8 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
       {"mittens", 1},
       {"котофей иванович", 1},
       {"bartholomew whiskerton-fluffpaws", 2},
-      {"mo whiskerton-fluffpawsbartholom", 2},  // a short first word, where the hyphen parts it better
+      // A short first word, where the hyphen parts the name better than the blank.
+      {"mo whiskerton-fluffpawsbartholom", 2, false, false, 0.4, "mo whiskerton-\nfluffpawsbartholom"},
       {"whiskertonfluffpawsbartholomew12", 2},
       {"عبد الرحمن بن محمد الأحمد الكبير", 2},
       {"אהרן בן נחשון", 1},
@@ -89,6 +92,8 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
       {"x" + eightMarks + "y" + eightMarks + "z" + eightMarks, 1, true},
       // Thai vowels above, of combining class 0.
       {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", 1, true},
+      // Tibetan consonants stacked under the first, which are letters, not marks.
+      {"སྒྲོལ་མ", 1},
       // Two lines of sixteen wide letters, which no other break lets stand larger.
       {"အောင်ဆန်းစုကြည် ဒေါ်ခင်ကြည်မြင့်", 2, false, true, 0.35},
       {"ស្រីពេជ្រ សុខា ចាន់ធា ពេជ្រចិន្ដ", 0, false, true}};
@@ -134,6 +139,9 @@ TEST_F(SpriteUITest, ANamePlateShowsEveryNameLegiblyAndShortOnesOnOneLine) {
       const auto lines = std::ranges::count(field.text(), '\n') + 1;
       if (each.lines > 0) {
         EXPECT_EQ(lines, each.lines) << where;
+      }
+      if (!each.shown.empty()) {
+        EXPECT_EQ(field.text(), each.shown) << where;
       }
       if (each.partedAtBlanks) {
         std::string joined = field.text();
