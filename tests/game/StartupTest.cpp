@@ -467,6 +467,34 @@ TEST_F(StartingUp, AGuestThatRegistersIsGivenUpEvenWhereTheKeyringKeptItsPointer
   }
 }
 
+TEST_F(StartingUp, ANewGuestMadeWhileTheStoredGuestIsLockedLeavesThatGuestsPointer) {
+  Vault vault;
+  keepCredentialsIn(vault);
+  const std::string guest = loseGuestSession();
+  // The account file still holds the guest, without a session; its pointer went to the files, its
+  // password to the keyring, which is locked now.
+  kill();
+  const std::string pointer = vault.items.at("guest").value();
+  vault.items.erase("guest");
+  FileCredentialStore files(home->path() / "data");
+  ASSERT_TRUE(files.set("guest", pointer) && files.set("guest.keyring", std::nullopt));
+  vault.locked = true;
+  relaunch();
+  awaitText("Your keyring is locked");
+  app().tapText("Play as a new guest");
+  enterGame();
+  EXPECT_NE(Usr::inst().username, guest);
+
+  kill();
+  vault.locked = false;
+  relaunch();
+  enterGame();
+  EXPECT_THAT(backend.messages(), ElementsAre(Authenticate, GameInfo, EnterGame));
+  EXPECT_EQ(Usr::inst().username, guest);
+  awaitText("The guest that you played meanwhile is not kept");
+  kill();
+}
+
 TEST_F(StartingUp, AGuestBackFromALockedKeyringAfterNoStandInSaysNothingOfOne) {
   Vault vault;
   keepCredentialsIn(vault);

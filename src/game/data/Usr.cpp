@@ -118,8 +118,9 @@ void Usr::fromResponse(const Json& response, bool fSkipSessionId) {
   if (fGuest && fSameAccount && (!_passwordGuest || _passwordGuest == heldPassword)) {
     _passwordGuest = std::move(heldPassword);
     _itemPasswordGuest = std::move(heldItem);
-  } else {
-    // The guest held has registered, or given way to another account.
+  } else if (!fGuest || !fStandIn()) {
+    // The guest held has registered, or given way to another account. A new guest made while the guest
+    // held is locked away stands in for it, which leaves that guest's pointer for it to come back.
     itemGivenUp = std::move(heldItem);
   }
   save();
