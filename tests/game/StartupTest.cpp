@@ -495,6 +495,36 @@ TEST_F(StartingUp, ANewGuestMadeWhileTheStoredGuestIsLockedLeavesThatGuestsPoint
   kill();
 }
 
+TEST_F(StartingUp, AStoredGuestLockedAwayWithNoStandInMadeIsAskedForAndSaysNothingOfOne) {
+  Vault vault;
+  keepCredentialsIn(vault);
+  const std::string guest = loseGuestSession();
+  kill();
+  vault.locked = true;
+  relaunch();
+  awaitText("Your keyring is locked");
+  backend.next(CreateGuest).dropRequest();
+  app().tapText("Play as a new guest");
+  // No new guest came, and the guest is still locked: it is asked for again, not left behind the buttons,
+  // then and at the next start.
+  awaitText(Rule::kDropped);
+  awaitText("Your keyring is locked");
+  EXPECT_FALSE(findNamed("buttonLogin"));
+  kill();
+  relaunch();
+  awaitText("Your keyring is locked");
+  EXPECT_TRUE(backend.requests().empty());
+  kill();
+  vault.locked = false;
+  relaunch();
+  enterGame();
+  EXPECT_THAT(backend.messages(), ElementsAre(Authenticate, GameInfo, EnterGame));
+  EXPECT_EQ(Usr::inst().username, guest);
+  run(2s);
+  EXPECT_FALSE(shows("Your guest account is back."));
+  kill();
+}
+
 TEST_F(StartingUp, AGuestBackFromALockedKeyringAfterNoStandInSaysNothingOfOne) {
   Vault vault;
   keepCredentialsIn(vault);
