@@ -467,6 +467,64 @@ TEST_F(StartingUp, AGuestThatRegistersIsGivenUpEvenWhereTheKeyringKeptItsPointer
   }
 }
 
+TEST_F(StartingUp, ANewGuestMadeWhileTheStoredGuestIsLockedLeavesThatGuestsPointer) {
+  Vault vault;
+  keepCredentialsIn(vault);
+  const std::string guest = loseGuestSession();
+  // The account file still holds the guest, without a session; its pointer went to the files, its
+  // password to the keyring, which is locked now.
+  kill();
+  const std::string pointer = vault.items.at("guest").value();
+  vault.items.erase("guest");
+  FileCredentialStore files(home->path() / "data");
+  ASSERT_TRUE(files.set("guest", pointer) && files.set("guest.keyring", std::nullopt));
+  vault.locked = true;
+  relaunch();
+  awaitText("Your keyring is locked");
+  app().tapText("Play as a new guest");
+  enterGame();
+  EXPECT_NE(Usr::inst().username, guest);
+
+  kill();
+  vault.locked = false;
+  relaunch();
+  enterGame();
+  EXPECT_THAT(backend.messages(), ElementsAre(Authenticate, GameInfo, EnterGame));
+  EXPECT_EQ(Usr::inst().username, guest);
+  awaitText("The guest that you played meanwhile is not kept");
+  kill();
+}
+
+TEST_F(StartingUp, AStoredGuestLockedAwayWithNoStandInMadeIsAskedForAndSaysNothingOfOne) {
+  Vault vault;
+  keepCredentialsIn(vault);
+  const std::string guest = loseGuestSession();
+  kill();
+  vault.locked = true;
+  relaunch();
+  awaitText("Your keyring is locked");
+  backend.next(CreateGuest).dropRequest();
+  app().tapText("Play as a new guest");
+  // No new guest came, and the guest is still locked: it is asked for again, not left behind the buttons,
+  // then and at the next start.
+  awaitText(Rule::kDropped);
+  awaitText("Your keyring is locked");
+  EXPECT_FALSE(findNamed("buttonLogin"));
+  kill();
+  relaunch();
+  awaitText("Your keyring is locked");
+  EXPECT_TRUE(backend.requests().empty());
+  kill();
+  vault.locked = false;
+  relaunch();
+  enterGame();
+  EXPECT_THAT(backend.messages(), ElementsAre(Authenticate, GameInfo, EnterGame));
+  EXPECT_EQ(Usr::inst().username, guest);
+  run(2s);
+  EXPECT_FALSE(shows("Your guest account is back."));
+  kill();
+}
+
 TEST_F(StartingUp, AGuestBackFromALockedKeyringAfterNoStandInSaysNothingOfOne) {
   Vault vault;
   keepCredentialsIn(vault);

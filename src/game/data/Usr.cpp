@@ -118,8 +118,9 @@ void Usr::fromResponse(const Json& response, bool fSkipSessionId) {
   if (fGuest && fSameAccount && (!_passwordGuest || _passwordGuest == heldPassword)) {
     _passwordGuest = std::move(heldPassword);
     _itemPasswordGuest = std::move(heldItem);
-  } else {
-    // The guest held has registered, or given way to another account.
+  } else if (!fGuest || !fStandIn()) {
+    // The guest held has registered, or given way to another account. A new guest made while the guest
+    // held is locked away stands in for it, which leaves that guest's pointer for it to come back.
     itemGivenUp = std::move(heldItem);
   }
   save();
@@ -221,10 +222,11 @@ void Usr::clearKeepingGuest() {
 }
 
 bool Usr::restoreGuest() {
-  const bool fStandInPlays = fStandIn() && fCreated();
   if (fCreated() ? !fStandIn() : !fGuestAwaited()) return false;
   const auto guest = storedGuest();
   if (!guest || !credentials().get(guest->item)) return false;
+  // Where no new guest was made, the store still holds the guest itself.
+  const bool fStandInPlays = fStandIn() && fCreated() && store().get("username").text() != guest->username;
   trace("The stored account was lost or stood in; the guest {} is kept", guest->username);
   for (const char* key : kKeysAccount) store().remove(key);
   store().remove(kKeyStandIn);
@@ -243,8 +245,13 @@ void Usr::standInForLockedGuest() {
 
 bool Usr::fGuestLocked() const {
   CredentialStore& vault = credentials();
-  // The account that stands in plays on until the guest can be read.
-  if (fStandIn() && fCreated()) return false;
+  // The account that stands in plays on until the guest can be read. Where no new guest was made, the
+  // store still holds the guest itself, which has no session to play on.
+  if (fStandIn() && fCreated()) {
+    const Text item = store().get(kKeyItemPassword).text();
+    return fStoredGuest() && !store().get("sessionID").text() && item && !vault.get(*item) &&
+           vault.fLocked(*item);
+  }
   if (!fCreated()) {
     if (!fGuestAwaited()) return false;
     const auto guest = storedGuest();

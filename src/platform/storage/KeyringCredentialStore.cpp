@@ -43,7 +43,10 @@ bool KeyringCredentialStore::set(const std::string& item, const Secret& secret) 
   // This also spares an item that only reads as none because the keyring is locked.
   if (get(item) == secret) return !_locked.contains(item);
 
-  const bool accepted = (secret || isInKeyring(item)) && writeKeyring(item, secret);
+  // A copy that the keyring keeps, as in a collection that is locked, would read again once it opens: the
+  // item is not removed, and its marker stays to say so.
+  if (!secret && isInKeyring(item) && !writeKeyring(item, secret)) return false;
+  const bool accepted = secret && writeKeyring(item, secret);
   bool stored = accepted;
   if (secret && accepted) {
     // The marker is what tells a keyring that does not answer from one that holds nothing.

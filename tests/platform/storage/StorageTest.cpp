@@ -199,6 +199,34 @@ TEST_F(StorageTest, ALockedKeyringLosesNoPasswordAndGivesItUpOnceUnlocked) {
   EXPECT_EQ(vault.items["password"], std::nullopt);
 }
 
+TEST_F(StorageTest, ARemovalThatTheKeyringRefusesFailsAndKeepsWhatSaysItIsThere) {
+  restart().set("password", "whiskers");
+  auto run = restart();
+  ASSERT_EQ(run.get("password"), "whiskers");
+  // Read before, refused now: as when another copy sits in a collection that is locked.
+  vault.locked = true;
+  EXPECT_FALSE(run.set("password", std::nullopt));
+  EXPECT_EQ(run.get("password"), "whiskers");
+  vault.locked = false;
+  vault.absent = true;
+  auto absentRun = restart();
+  EXPECT_EQ(absentRun.get("password"), std::nullopt);
+  EXPECT_TRUE(absentRun.fLocked("password")) << "still marked as kept in the keyring";
+
+  // What the keyring gives up, or never held, is removed for good.
+  vault.absent = false;
+  EXPECT_TRUE(restart().set("password", std::nullopt));
+  EXPECT_EQ(vault.items["password"], std::nullopt);
+  vault.absent = true;
+  ASSERT_TRUE(restart().set("notes", "paws"));
+  EXPECT_TRUE(restart().set("notes", std::nullopt));
+  auto lastRun = restart();
+  for (const char* item : {"password", "notes"}) {
+    EXPECT_EQ(lastRun.get(item), std::nullopt) << item;
+    EXPECT_FALSE(lastRun.fLocked(item)) << item;
+  }
+}
+
 TEST_F(StorageTest, WhatTheKeyringHoldsIsFoundWhenTheCredentialsFolderIsLost) {
   restart().set("guest", "pointer");
   const auto loseFolder = [this] {
