@@ -17,9 +17,10 @@ constexpr int kEventsAtOnce = 256;
 /// How often a deadline is looked at when nothing else happens.
 constexpr int kTickMs = 250;
 
-void add(int events, int socket, std::uint32_t flags) {
+/// Whether the system took it.
+bool add(int events, int socket, std::uint32_t flags) {
   epoll_event event{.events = flags, .data = {.fd = socket}};
-  ::epoll_ctl(events, EPOLL_CTL_ADD, socket, &event);
+  return ::epoll_ctl(events, EPOLL_CTL_ADD, socket, &event) == 0;
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ HeadGate::HeadGate(FileDescriptor listening, Limits limits, Pass pass, Answer an
   if (!_events || !_stop)
     throw std::runtime_error("Cannot serve: the system refused the server a means to wait");
   ::fcntl(_listening.get(), F_SETFL, ::fcntl(_listening.get(), F_GETFL) | O_NONBLOCK);
-  add(_events.get(), _stop.get(), EPOLLIN);
+  static_cast<void>(add(_events.get(), _stop.get(), EPOLLIN));
   listen(true);
   _thread = std::thread([this] { run(); });
 }
@@ -47,10 +48,11 @@ HeadGate::~HeadGate() {
 
 void HeadGate::listen(bool on) {
   if (on == _listeningOn) return;
-  _listeningOn = on;
   if (on) {
-    add(_events.get(), _listening.get(), EPOLLIN);
+    // Refused under the same want that made the gate stop, it is tried again at the next tick.
+    _listeningOn = add(_events.get(), _listening.get(), EPOLLIN);
   } else {
+    _listeningOn = false;
     ::epoll_ctl(_events.get(), EPOLL_CTL_DEL, _listening.get(), nullptr);
   }
 }
@@ -92,7 +94,7 @@ void HeadGate::acceptAll() {
     const int socket = connection.socket.get();
     connection.accepted = Clock::now();
     // Edge-triggered: peeking leaves the bytes in the socket, so only new ones may wake the gate again.
-    add(_events.get(), socket, EPOLLIN | EPOLLRDHUP | EPOLLET);
+    static_cast<void>(add(_events.get(), socket, EPOLLIN | EPOLLRDHUP | EPOLLET));
     _byAge.emplace_back(connection.accepted, socket);
     _waiting.emplace(socket, std::move(connection));
     // A head may have come with the connection.

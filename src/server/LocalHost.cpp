@@ -310,14 +310,18 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME |
                          MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC;
   const auto silenceSeconds = static_cast<unsigned>(kSilenceLimit.count());
-  _daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &Engine::answer, this,                     //
-                                 MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,                 //
-                                 MHD_OPTION_CONNECTION_LIMIT, options.connections + kSpareConnections,  //
-                                 MHD_OPTION_THREAD_POOL_SIZE, kConnectionThreads,                       //
-                                 MHD_OPTION_CONNECTION_TIMEOUT, silenceSeconds,                         //
-                                 MHD_OPTION_NOTIFY_CONNECTION, &Engine::notice, this,                   //
-                                 MHD_OPTION_NOTIFY_COMPLETED, &Engine::finished, nullptr,               //
-                                 MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,                      //
+  // The engine splits its limit among its threads, and one thread may fill its share while the others have
+  // room; then it would close a connection unanswered, and the gate, which counts them all, would never hear
+  // of it. So no share can fill before the gate's count does.
+  const unsigned engineLimit = (options.connections + kSpareConnections) * kConnectionThreads;
+  _daemon.reset(MHD_start_daemon(flags, 0, nullptr, nullptr, &Engine::answer, this,        //
+                                 MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,    //
+                                 MHD_OPTION_CONNECTION_LIMIT, engineLimit,                 //
+                                 MHD_OPTION_THREAD_POOL_SIZE, kConnectionThreads,          //
+                                 MHD_OPTION_CONNECTION_TIMEOUT, silenceSeconds,            //
+                                 MHD_OPTION_NOTIFY_CONNECTION, &Engine::notice, this,      //
+                                 MHD_OPTION_NOTIFY_COMPLETED, &Engine::finished, nullptr,  //
+                                 MHD_OPTION_UNESCAPE_CALLBACK, &unescape, nullptr,         //
                                  MHD_OPTION_END));
   if (!_daemon) {
     throw std::runtime_error(
