@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <fstream>
@@ -43,6 +44,8 @@ constexpr long kMostServerKiB = 150 * 1024;
 constexpr long kMostGrowthKiB = 50 * 1024;
 /// The guessers keep the one password hash busy, and while it runs it holds this much of its own.
 constexpr long kHashKiB = 64 * 1024;
+constexpr int kGrowthReadings = 10;
+constexpr auto kGrowthReadingGap = 100ms;
 constexpr std::size_t kLargestAsset = 4'500'000;
 constexpr double kPrice = 100;
 constexpr int kSpaces = 5;
@@ -328,7 +331,13 @@ TEST(AttackTest, APlayerIsServedQuicklyWhateverOtherProgramsSend) {
     coin = collected["coin"].number();
   }
   const long peak = server->memory("VmHWM");
-  const long during = server->memory("VmRSS");
+  // The least of a few readings while the crowd goes on: the one hash comes and goes between guesses, and a
+  // single reading would hold it or not by chance.
+  long during = server->memory("VmRSS");
+  for (int reading = 1; reading < kGrowthReadings; ++reading) {
+    std::this_thread::sleep_for(kGrowthReadingGap);
+    during = std::min(during, server->memory("VmRSS"));
+  }
   stop = true;
   crowdThread.join();
 
