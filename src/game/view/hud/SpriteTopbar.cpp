@@ -81,41 +81,38 @@ std::vector<std::vector<std::size_t>> breaksOf(std::u32string_view name) {
   return {parted, others, characters};
 }
 
-/// The name's ink, and that of its letters without the marks that pile on them.
+/// The name's ink; that of its letters without the marks that pile on them; and the part by which it is
+/// fitted: all of its ink but for marks that reach further than kMarksReach beyond its letters.
 struct Ink {
   Rect all;
   Rect letters;
+  Rect fitted;
 };
 
 Ink inkOf(const TextField& name) {
   const Ref<TextField> letters = make<TextField>(0, 0, withoutStackingMarks(name.text()), name.format());
   letters->setAutoSize(AutoSize::Both);
-  return {name.inkBounds(), letters->inkBounds()};
+  Ink ink{name.inkBounds(), letters->inkBounds(), {}};
+  ink.fitted = ink.all;
+  if (!ink.all.empty() && !ink.letters.empty()) {
+    const double reach = kMarksReach * name.format().size;
+    const double top = std::max(ink.all.y, ink.letters.y - reach);
+    const double bottom = std::min(ink.all.bottom(), ink.letters.bottom() + reach);
+    ink.fitted = {ink.all.x, top, ink.all.width, bottom - top};
+  }
+  return ink;
 }
 
-/// The part of the name's ink by which it is fitted: all of it but for marks that reach further than
-/// kMarksReach beyond its letters.
-Rect fittedInk(const TextField& name) {
-  const auto [ink, bare] = inkOf(name);
-  if (ink.empty() || bare.empty()) return ink;
-  const double reach = kMarksReach * name.format().size;
-  const double top = std::max(ink.y, bare.y - reach);
-  const double bottom = std::min(ink.bottom(), bare.bottom() + reach);
-  return {ink.x, top, ink.width, bottom - top};
-}
-
-/// The scale at which the name's fitted ink fills as much of `room` as it may, at most 1.
-double inkFitting(const TextField& name, Point room) {
-  const Rect ink = fittedInk(name);
-  if (ink.empty()) return 1;
-  return std::min({1.0, room.x / ink.width, room.y / ink.height});
+/// The scale at which the fitted ink fills as much of `room` as it may, at most 1.
+double inkFitting(const Rect& fitted, Point room) {
+  if (fitted.empty()) return 1;
+  return std::min({1.0, room.x / fitted.width, room.y / fitted.height});
 }
 
 /// Centres the name's fitted ink in `area`, which is in its parent's units; where marks pile past
 /// kMarksReach, its letters stand in the middle, and the marks over the edge.
 void centerInk(TextField& name, const Rect& area) {
-  const auto [ink, bare] = inkOf(name);
-  const Rect fitted = fittedInk(name);
+  const auto [ink, bare, fitted] = inkOf(name);
   const bool cut = fitted.height < ink.height;
   const Rect centred = cut ? Rect{ink.x, bare.y, ink.width, bare.height} : fitted;
   const Point middle =
@@ -217,7 +214,7 @@ void SpriteTopbar::buildNameDisplay() {
   const Rect well{plateArea.x + plateArea.width * (1 - kNameMaxShare) / 2,
                   plateArea.y + plateArea.height * kNameWellTop, plateArea.width * kNameMaxShare,
                   plateArea.height * kNameWellHeight};
-  name.setScale(inkFitting(name, {well.width, well.height}));
+  name.setScale(inkFitting(inkOf(name).fitted, {well.width, well.height}));
   if (name.scaleX() < kNameLeastScale) breakName(name, {well.width, well.height});
   centerInk(name, well);
   place(plate, kNameLeft);
@@ -248,9 +245,10 @@ void SpriteTopbar::breakName(TextField& name, Point room) {
           encodeUtf8(first.substr(0, shown == std::u32string_view::npos ? 0 : shown + 1)) + "\n" +
           encodeUtf8(std::u32string_view(characters).substr(end));
       name.setText(split);
-      const double scale = inkFitting(name, room);
+      const Rect fitted = inkOf(name).fitted;
+      const double scale = inkFitting(fitted, room);
       if (scale <= oneLine) continue;
-      const double width = fittedInk(name).width;
+      const double width = fitted.width;
       const bool clearlyLarger = scale > largest * (1 + kSameSize);
       const bool asLargeAndEvener = scale >= largest * (1 - kSameSize) && width < tierWidth;
       if (tierBest.empty() || clearlyLarger || asLargeAndEvener) {
