@@ -17,6 +17,12 @@ Text validCopy(const std::string& text) {
   return Text(g_utf8_make_valid(text.c_str(), -1));
 }
 
+/// The text in Unicode's normal form `mode`, a broken byte standing as U+FFFD.
+Text normalized(std::string_view text, GNormalizeMode mode) {
+  const Text valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
+  return Text(g_utf8_normalize(valid.get(), -1, mode));
+}
+
 }  // namespace
 
 std::string toLowerCase(const std::string& text) {
@@ -28,8 +34,7 @@ std::string toUpperCase(const std::string& text) {
 }
 
 std::string toComposedForm(std::string_view text) {
-  const Text valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
-  return Text(g_utf8_normalize(valid.get(), -1, G_NORMALIZE_DEFAULT_COMPOSE)).get();
+  return normalized(text, G_NORMALIZE_DEFAULT_COMPOSE).get();
 }
 
 std::string withoutStackingMarks(std::string_view text) {
@@ -38,8 +43,7 @@ std::string withoutStackingMarks(std::string_view text) {
   // Every other mark that takes no room of its own may pile up, whatever its class: a Thai vowel above has
   // class 0.
   constexpr int kViramaClass = 9;
-  const Text valid(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())));
-  const std::u32string apart = decodeUtf8(Text(g_utf8_normalize(valid.get(), -1, G_NORMALIZE_DEFAULT)).get());
+  const std::u32string apart = decodeUtf8(normalized(text, G_NORMALIZE_DEFAULT).get());
   std::u32string kept;
   for (const char32_t character : apart) {
     const auto c = static_cast<UChar32>(character);
