@@ -74,10 +74,6 @@ DisplayObject* Screen::landing(Point point) const {
   return nullptr;
 }
 
-DisplayObject* Screen::pressed(Point point, bool repeats) const {
-  return ignores(point, repeats) ? nullptr : hitTest(point);
-}
-
 bool Screen::ignores(Point point, bool repeats) const {
   DisplayObject* hit = hitTest(point);
   // What the series reached first may have gone with what it closed: then nothing is the same again.

@@ -32,8 +32,6 @@ class Screen final : public Owner {
   /// The topmost object that a new touch there would begin on; null when there is none, or when the topmost
   /// is `moving`.
   [[nodiscard]] DisplayObject* hitTest(Point point) const;
-  /// What a press there reaches; null when it `ignores` it.
-  [[nodiscard]] DisplayObject* pressed(Point point, bool repeats) const;
   /// Whether a press there is to do nothing at all. Once a press has reached something that hears it, a
   /// press that `repeats` it, as the second press of a double-click does, reaches only that, so that it
   /// never acts on what the first one uncovered or brought up; while the presses before it reached nothing
