@@ -49,16 +49,13 @@ class DesktopKeyring::Session {
     // A locked collection still tells which items it holds, without their secrets.
     const Items items = search(SECRET_SEARCH_LOAD_SECRETS);
     if (!items) return std::nullopt;
-    bool fLocked = false;
-    for (const GList* each = items.get(); each; each = each->next) {
-      auto* item = static_cast<SecretItem*>(each->data);
-      if (secret_item_get_locked(item)) {
-        fLocked = true;
-        continue;
-      }
+    std::optional<std::string> secret;
+    const bool fLocked = forEachUnlocked(items, [&secret](SecretItem* item) {
       const Value value(secret_item_get_secret(item));
-      if (const char* text = value ? secret_value_get_text(value.get()) : nullptr) return text;
-    }
+      const char* text = value ? secret_value_get_text(value.get()) : nullptr;
+      if (text && !secret) secret = text;
+    });
+    if (secret) return secret;
     if (fLocked) throw KeyringLocked("the keyring is locked");
     throw std::runtime_error("the item is locked");
   }

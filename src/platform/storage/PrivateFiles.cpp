@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 using File = Handle<std::FILE, std::fclose>;
 
-/// What mkstemp puts after the file's name and a dot.
-constexpr std::size_t kDraftSuffix = 6;
+/// What a draft's name adds to its file's: mkstemp replaces the X's.
+constexpr std::string_view kDraftPattern = ".XXXXXX";
 
 void check(bool succeeded) {
   if (!succeeded) throw std::system_error(errno, std::generic_category());
@@ -49,7 +49,7 @@ void replacePrivateFile(const fs::path& file, std::string_view bytes) {
   // The rename below replaces a link that stands in the file's place rather than writing through it.
   if (fs::create_directories(file.parent_path())) fs::permissions(file.parent_path(), fs::perms::owner_all);
 
-  std::string draft = file.string() + ".XXXXXX";
+  std::string draft = file.string() + std::string(kDraftPattern);
   const int descriptor = mkstemp(draft.data());  // owner-only from its first moment
   check(descriptor >= 0);
   try {
@@ -75,7 +75,7 @@ void removeDrafts(const fs::path& folder, const std::function<bool(std::string_v
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename().string();
-    const std::size_t dot = name.size() - std::min(name.size(), kDraftSuffix + 1);
+    const std::size_t dot = name.size() - std::min(name.size(), kDraftPattern.size());
     if (dot == 0 || name[dot] != '.' || !fOurs(std::string_view(name).substr(0, dot))) continue;
     const bool fDraft = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(dot) + 1, name.end(),
                                     [](unsigned char c) { return std::isalnum(c) != 0; });
