@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -79,11 +78,7 @@ std::optional<std::uint64_t> declaredLength(MHD_Connection* connection) {
 /// The path of a target that names its scheme and host too, as a client that goes through a proxy writes it.
 std::string_view originForm(std::string_view url) {
   constexpr std::string_view kScheme = "http://";
-  if (url.size() < kScheme.size() ||
-      !std::ranges::equal(url.substr(0, kScheme.size()), kScheme,
-                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
-    return url;
-  }
+  if (!sameLetters(url.substr(0, kScheme.size()), kScheme)) return url;
   const std::size_t path = url.find('/', kScheme.size());
   return path == std::string_view::npos ? std::string_view("/") : url.substr(path);
 }
@@ -334,7 +329,7 @@ LocalHost::LocalHost(ServerConfig config, const Options& options)
         // The engine closes what it is given even when it is full, so it is given a copy: a call that finds
         // it full waits at the gate for room rather than being dropped unanswered.
         // The engine counts a connection some time after it takes it, and forgets it some time after it
-        // ends, so the room is counted here, and the engine is allowed a few more than this count.
+        // ends, so the room is counted here, and the engine's own limit lies well beyond this count.
         if (_inEngine.load() >= _connections) return connection;
         const int socket = ::fcntl(connection.socket.get(), F_DUPFD_CLOEXEC, 0);
         if (socket < 0) return connection;

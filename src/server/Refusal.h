@@ -206,7 +206,7 @@ class Refusal : public std::runtime_error {
  public:
   template <typename... Args>
   explicit Refusal(RefusalOf<const Args&...> refused, const Args&... args)
-      : std::runtime_error(fmt::format(refused.format, args...)) {}
+      : std::runtime_error(refusalText(refused, args...)) {}
 };
 
 }  // namespace purr::server

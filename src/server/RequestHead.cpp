@@ -61,12 +61,6 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(begin, text.find_last_not_of(" \t") - begin + 1);
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 /// A host as an address names it, with its port: letters, digits and the few marks that a name or an address
 /// may hold, or nothing when the address has no host.
 bool isHost(std::string_view text) {
@@ -129,11 +123,11 @@ RequestHead RequestHead::judge(std::string_view received) {
     const std::string_view name = line.substr(0, colon);
     const std::string_view value = line.substr(colon + 1);
     if (!isFieldValue(value)) return broken();
-    if (sameName(name, "Host")) {
+    if (sameLetters(name, "Host")) {
       if (!isHost(trimmed(value))) return broken();
       ++hosts;
     }
-    if (sameName(name, "Content-Length")) {
+    if (sameLetters(name, "Content-Length")) {
       const std::string_view number = trimmed(value);
       if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
         return broken();
@@ -141,9 +135,9 @@ RequestHead RequestHead::judge(std::string_view received) {
       // Two lengths that differ cannot both describe the body.
       if (length && *length != number) return broken();
       length = number;
-    } else if (sameName(name, "Transfer-Encoding")) {
+    } else if (sameLetters(name, "Transfer-Encoding")) {
       // Chunked is the one coding taken, and once.
-      if (coding || !sameName(trimmed(value), "chunked")) return broken();
+      if (coding || !sameLetters(trimmed(value), "chunked")) return broken();
       coding = value;
     }
   }

@@ -1,5 +1,6 @@
 #include "server/RequestText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -23,6 +24,12 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text) {
   const auto [stop, error] = std::from_chars(text.data(), end, number);
   if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
   return number;
+}
+
+bool sameLetters(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
 }
 
 std::optional<std::string_view> below(std::string_view url, std::string_view prefix, std::size_t longest) {

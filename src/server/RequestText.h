@@ -10,6 +10,9 @@ namespace purr::server {
 /// A number in decimal that fills the whole text, or nothing; an empty text is nothing.
 [[nodiscard]] std::optional<std::uint64_t> wholeNumber(std::string_view text);
 
+/// Whether the two read the same, whatever the case of their ASCII letters, as the names of HTTP do.
+[[nodiscard]] bool sameLetters(std::string_view a, std::string_view b);
+
 /// The part of `url` below `prefix`, if it is between 1 and `longest` bytes long.
 [[nodiscard]] std::optional<std::string_view> below(std::string_view url, std::string_view prefix,
                                                     std::size_t longest);
