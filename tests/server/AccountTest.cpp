@@ -6,9 +6,26 @@
 namespace purr::test {
 namespace {
 
-using AccountTest = ServerTest;
 using testing::HasSubstr;
 using testing::Not;
+
+class AccountTest : public ServerTest {
+ protected:
+  /// Registers each name anew: one with no refusal given registers as itself; any other is refused with a
+  /// text that holds that refusal and asks for another name to go with the password.
+  void expectRegistrations(const std::vector<std::pair<std::string, std::string>>& cases) {
+    for (const auto& [name, wrong] : cases) {
+      Player newcomer(server);
+      const Json reply = newcomer.registerAs(name);
+      if (wrong.empty()) {
+        EXPECT_EQ(reply["username"], name) << reply.dump();
+      } else {
+        EXPECT_THAT(reply, IsRefused(wrong)) << name;
+        EXPECT_THAT(reply, IsRefused("password")) << name;
+      }
+    }
+  }
+};
 
 TEST_F(AccountTest, AGuestLogsBackInWithItsPasswordAfterALogout) {
   const Json guest = player.login;
@@ -151,16 +168,7 @@ TEST_F(AccountTest, NamesAsEveryScriptWritesThemAreTakenAndNamesThatDrawAlikeAre
       {"\u200dمحمد", "invisible"},
       {"محمد\u200csam", "invisible"},  // nothing to keep apart from a Latin letter
   };
-  for (const auto& [name, wrong] : cases) {
-    Player newcomer(server);
-    const Json reply = newcomer.registerAs(name);
-    if (wrong.empty()) {
-      EXPECT_EQ(reply["username"], name) << reply.dump();
-    } else {
-      EXPECT_THAT(reply, IsRefused(wrong)) << name;
-      EXPECT_THAT(reply, IsRefused("password")) << name;
-    }
-  }
+  expectRegistrations(cases);
 }
 
 TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersInAnyDigits) {
@@ -203,16 +211,7 @@ TEST_F(AccountTest, NamesThatReadAlikeInTheirOwnScriptAreRefusedAndGuestNumbersI
       // Eight Thai vowels piled on one letter.
       {"\u0e01\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34\u0e34", ""},
   };
-  for (const auto& [name, wrong] : cases) {
-    Player newcomer(server);
-    const Json reply = newcomer.registerAs(name);
-    if (wrong.empty()) {
-      EXPECT_EQ(reply["username"], name) << reply.dump();
-    } else {
-      EXPECT_THAT(reply, IsRefused(wrong)) << name;
-      EXPECT_THAT(reply, IsRefused("password")) << name;
-    }
-  }
+  expectRegistrations(cases);
 }
 
 TEST_F(AccountTest, ANameOfStretchingStrokesAloneIsItsOwnAndNoEmptyNameLogsIntoIt) {
